@@ -63,6 +63,21 @@ void driven_menu(uint32_t command);
 void driven_key_enter();
 void driven_key_escape();
 void driven_key_about(char key);
+// The keys of a drop-down list, wherever the focus is: in a drop-down combo box's edit
+// part they move through its list, closed or open, and F4 opens the list or closes it
+// again; anywhere else they do what the real control does with them (nothing).
+enum DrivenKey : uint32_t {
+    driven_key_down,
+    driven_key_up,
+    driven_key_page_down,
+    driven_key_page_up,
+    driven_key_f4,
+};
+void driven_key(DrivenKey key);
+// A drop-down list is open: F4 opened it and nothing closed it yet.
+bool driven_list_open();
+// Clicks an empty spot of the dialog; with a list open, that click only closes the list.
+void driven_click_empty_spot();
 // Clicks the close box of the title bar.
 void driven_close_box();
 

@@ -771,3 +771,11 @@ DrivenMessageBox driven_message(uint32_t index) {
 uint32_t driven_about_count() {
     return about_count;
 }
+
+void driven_key(DrivenKey) {}
+
+bool driven_list_open() {
+    return false;
+}
+
+void driven_click_empty_spot() {}

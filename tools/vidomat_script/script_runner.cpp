@@ -109,6 +109,38 @@ Outcome prepare_answer(const Line& line) {
 
 // --- The user's actions -------------------------------------------------------------
 
+// The keys a `key` line presses, by name.
+struct ListKeyName {
+    const char* name;
+    DrivenKey key;
+};
+const ListKeyName list_keys[] = {
+    {"down", driven_key_down},      {"up", driven_key_up}, {"pagedown", driven_key_page_down},
+    {"pageup", driven_key_page_up}, {"f4", driven_key_f4},
+};
+
+bool known_key(const std::string& name) {
+    return name == "enter" || name == "escape" || name == "alt+/" || name == "alt+?" ||
+           std::any_of(std::begin(list_keys), std::end(list_keys),
+                       [&name](const ListKeyName& key) { return name == key.name; });
+}
+
+void press_key(const std::string& name) {
+    if (name == "enter") {
+        driven_key_enter();
+    } else if (name == "escape") {
+        driven_key_escape();
+    } else if (name == "alt+/" || name == "alt+?") {
+        driven_key_about(name.back());
+    } else {
+        for (const ListKeyName& key : list_keys) {
+            if (name == key.name) {
+                driven_key(key.key);
+            }
+        }
+    }
+}
+
 enum Argument : uint32_t {
     argument_none,
     argument_id,       // ID
@@ -117,9 +149,17 @@ enum Argument : uint32_t {
     argument_key,      // a key name
 };
 
+// What an action does while a drop-down list is open.
+enum WithListOpen : uint32_t {
+    list_stays,          // a key: it goes to the open list or to the accelerators
+    list_closed_first,   // a mouse action: its first click closes the list, then it goes on
+    list_open_forbidden, // an action a script may not play while a list is open
+};
+
 struct Action {
     const char* name;
     Argument argument;
+    WithListOpen with_list_open;
     const uint32_t* ids; // the control ids it takes
     size_t id_count;
     const char* id_kind; // what those controls are, for the error message
@@ -129,62 +169,62 @@ struct Action {
 };
 
 const Action actions[] = {
-    {"focus", argument_id, all_combo_boxes, std::size(all_combo_boxes), "combo box",
+    {"focus", argument_id, list_closed_first, all_combo_boxes, std::size(all_combo_boxes),
+     "combo box",
      [](uint32_t id, const std::string&, uint32_t) {
          driven_focus(id);
          return true;
      }},
-    {"type", argument_id_text, all_combo_boxes, std::size(all_combo_boxes), "combo box",
+    {"type", argument_id_text, list_closed_first, all_combo_boxes, std::size(all_combo_boxes),
+     "combo box",
      [](uint32_t id, const std::string& text, uint32_t) {
          driven_type(id, text);
          return true;
      }},
-    {"backspace", argument_id_count, all_combo_boxes, std::size(all_combo_boxes), "combo box",
+    {"backspace", argument_id_count, list_closed_first, all_combo_boxes, std::size(all_combo_boxes),
+     "combo box",
      [](uint32_t id, const std::string&, uint32_t count) {
          driven_backspace(id, count);
          return true;
      }},
-    {"replace", argument_id_text, all_combo_boxes, std::size(all_combo_boxes), "combo box",
+    {"replace", argument_id_text, list_closed_first, all_combo_boxes, std::size(all_combo_boxes),
+     "combo box",
      [](uint32_t id, const std::string& text, uint32_t) {
          driven_replace(id, text);
          return true;
      }},
-    {"paste", argument_id_text, all_combo_boxes, std::size(all_combo_boxes), "combo box",
+    {"paste", argument_id_text, list_closed_first, all_combo_boxes, std::size(all_combo_boxes),
+     "combo box",
      [](uint32_t id, const std::string& text, uint32_t) {
          driven_paste(id, text);
          return true;
      }},
-    {"choose", argument_id_text, drop_down_combo_boxes, std::size(drop_down_combo_boxes),
-     "drop-down list",
+    {"choose", argument_id_text, list_open_forbidden, drop_down_combo_boxes,
+     std::size(drop_down_combo_boxes), "drop-down list",
      [](uint32_t id, const std::string& text, uint32_t) { return driven_choose(id, text); }},
-    {"dropdown", argument_id, drop_down_combo_boxes, std::size(drop_down_combo_boxes),
-     "drop-down list",
+    {"dropdown", argument_id, list_open_forbidden, drop_down_combo_boxes,
+     std::size(drop_down_combo_boxes), "drop-down list",
      [](uint32_t id, const std::string&, uint32_t) {
          driven_dropdown(id);
          return true;
      }},
-    {"click", argument_id, checkable_buttons, std::size(checkable_buttons), "button",
+    {"click", argument_id, list_closed_first, checkable_buttons, std::size(checkable_buttons),
+     "button",
      [](uint32_t id, const std::string&, uint32_t) {
          driven_click(id);
          return true;
      }},
-    {"menu", argument_id, menu_commands, std::size(menu_commands), "menu item",
+    {"menu", argument_id, list_open_forbidden, menu_commands, std::size(menu_commands), "menu item",
      [](uint32_t id, const std::string&, uint32_t) {
          driven_menu(id);
          return true;
      }},
-    {"key", argument_key, nullptr, 0, "",
+    {"key", argument_key, list_stays, nullptr, 0, "",
      [](uint32_t, const std::string& key, uint32_t) {
-         if (key == "enter") {
-             driven_key_enter();
-         } else if (key == "escape") {
-             driven_key_escape();
-         } else {
-             driven_key_about(key.back());
-         }
+         press_key(key);
          return true;
      }},
-    {"close", argument_none, nullptr, 0, "",
+    {"close", argument_none, list_open_forbidden, nullptr, 0, "",
      [](uint32_t, const std::string&, uint32_t) {
          driven_close_box();
          return true;
@@ -201,9 +241,7 @@ Outcome parse_arguments(const Action& action, const Line& line, uint32_t& id, st
     }
     if (action.argument == argument_key) {
         text = line.rest;
-        const bool known =
-            text == "enter" || text == "escape" || text == "alt+/" || text == "alt+?";
-        return known ? fine : name + ": unknown key '" + text + "'";
+        return known_key(text) ? fine : name + ": unknown key '" + text + "'";
     }
     const size_t space = line.rest.find(' ');
     const std::string word = line.rest.substr(0, space);
@@ -266,6 +304,14 @@ Outcome act(Player& player, const Line& line) {
             start(player);
         } else if (!running) {
             return line.command + ": the program is not running";
+        }
+        if (driven_list_open()) {
+            if (action.with_list_open == list_open_forbidden) {
+                return line.command + ": a drop-down list is open";
+            }
+            if (action.with_list_open == list_closed_first) {
+                driven_click_empty_spot();
+            }
         }
         if (!action.play(id, utf8_to_windows1252(text), count)) {
             return line.command + ": the list of " + std::to_string(id) + " holds no item '" +
