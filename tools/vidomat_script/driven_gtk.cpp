@@ -13,6 +13,7 @@
 #include "dialog/dialog_procedure.h"
 #include "platform/fault/fault_file_system.h"
 #include "platform/gtk/gtk_platform.h"
+#include "platform/shared/dialog_units.h"
 #include "platform/shared/text_encoding.h"
 #include "shell/control_ids.h"
 
@@ -527,6 +528,24 @@ bool click_item(GtkWidget* list, int32_t index) {
     return true;
 }
 
+// An empty spot of the dialog: in the gap between the left and the right column of
+// group boxes, below the row of the length and the reserve (128, 108 in dialog units),
+// where no control, no group box frame or text and no open list lies.
+constexpr int32_t empty_spot_x = 128;
+constexpr int32_t empty_spot_y = 108;
+
+Point empty_spot() {
+    // The controls stand on the dialog's face, in dialog units from its corner.
+    GtkWidget* const face = gtk_widget_get_parent(gtk_platform_control(id_close));
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(face, &allocation);
+    gint left = 0;
+    gint top = 0;
+    gdk_window_get_origin(gtk_widget_get_window(face), &left, &top);
+    return Point{left + allocation.x + dialog_x_to_pixels(empty_spot_x),
+                 top + allocation.y + dialog_y_to_pixels(empty_spot_y)};
+}
+
 Step when_list_open(uint32_t id, std::function<void(GtkWidget*)> act) {
     return [id, act] {
         GtkWidget* const list = gtk_platform_open_list(id);
@@ -772,10 +791,51 @@ uint32_t driven_about_count() {
     return about_count;
 }
 
-void driven_key(DrivenKey) {}
+void driven_key(DrivenKey key) {
+    if (!dialog_alive()) {
+        return;
+    }
+    KeySym symbol = XK_F4;
+    switch (key) {
+    case driven_key_down:
+        symbol = XK_Down;
+        break;
+    case driven_key_up:
+        symbol = XK_Up;
+        break;
+    case driven_key_page_down:
+        symbol = XK_Page_Down;
+        break;
+    case driven_key_page_up:
+        symbol = XK_Page_Up;
+        break;
+    case driven_key_f4:
+        symbol = XK_F4;
+        break;
+    }
+    // The key goes where the X server sends it: to the dialog's window, or to the open
+    // list, which holds the keyboard.
+    run({step([symbol] { press(symbol); })});
+}
 
 bool driven_list_open() {
+    if (!dialog_alive()) {
+        return false;
+    }
+    for (const uint32_t id : drop_down_combo_boxes) {
+        if (gtk_platform_open_list(id) != nullptr) {
+            return true;
+        }
+    }
     return false;
 }
 
-void driven_click_empty_spot() {}
+void driven_click_empty_spot() {
+    if (dialog_alive()) {
+        run({step([] {
+            const Point at = empty_spot();
+            trace("click the empty spot at %d, %d", at.x, at.y);
+            click_at(at);
+        })});
+    }
+}
