@@ -255,8 +255,9 @@ void click_into(Control& control) {
 
 // --- The drop-down list -----------------------------------------------------------------
 
+// The combo box keeps whether its list is open; the popup only shows it.
 bool list_open(const Control& control) {
-    return dialog.popup_owner == &control;
+    return control.box.list_open;
 }
 
 void hide_list() {
@@ -363,13 +364,34 @@ void show_list(Control& control) {
                   GDK_SEAT_CAPABILITY_ALL, TRUE, nullptr, nullptr, nullptr, nullptr);
 }
 
+// The popup shows the list that its combo box says is open, if any, and marks its
+// selected item; a list a handler closed meanwhile goes.
+void follow_open_list() {
+    Control* owner = nullptr;
+    for (uint32_t i = 0; i < dialog.control_count && owner == nullptr; ++i) {
+        Control& control = dialog.controls[i];
+        if (control.kind == kind_drop_down_combo && list_open(control)) {
+            owner = &control;
+        }
+    }
+    if (owner != nullptr && !user_can_act()) {
+        owner = nullptr;
+    }
+    if (dialog.popup_owner != owner) {
+        hide_list();
+        if (owner != nullptr) {
+            show_list(*owner);
+        }
+    } else if (owner != nullptr) {
+        show_list_selection(*owner);
+    }
+}
+
 void open_list(Control& control) {
     click_into(control);
     combo_open_list(control.box, notify);
     show_text(control);
-    if (user_can_act() && dialog.focus.focus == control.id) {
-        show_list(control);
-    }
+    follow_open_list();
 }
 
 // --- Keys -------------------------------------------------------------------------------
@@ -397,8 +419,10 @@ bool accelerator(const GdkEventKey* event) {
     return true;
 }
 
-// Keys that would move GTK's focus between controls do nothing, as in a dialog whose
-// loop does not use the dialog manager's keyboard handling.
+// Keys that would move GTK's focus between controls, or that GTK's widgets would act
+// on where the real controls do nothing, do nothing, as in a dialog whose loop does not
+// use the dialog manager's keyboard handling: Tab, the arrows and page keys outside a
+// drop-down list, and F4.
 bool focus_key(const GdkEventKey* event) {
     switch (event->keyval) {
     case GDK_KEY_Tab:
@@ -410,17 +434,20 @@ bool focus_key(const GdkEventKey* event) {
     case GDK_KEY_KP_Down:
     case GDK_KEY_Page_Up:
     case GDK_KEY_Page_Down:
+    case GDK_KEY_KP_Page_Up:
+    case GDK_KEY_KP_Page_Down:
+    case GDK_KEY_F4:
         return true;
     default:
         return false;
     }
 }
 
-// The keys of a drop-down combo box's edit part: Down and Up step through the list, F4
-// and Alt+Down or Alt+Up open and close it.
-enum ListKey : uint32_t { list_key_none, list_key_down, list_key_up, list_key_flip };
+// The keys of a drop-down combo box's edit part: Down, Up, PageDown and PageUp move
+// through the list, F4 and Alt+Down or Alt+Up open and close it.
+enum ListKey : uint32_t { list_key_none, list_key_step, list_key_flip };
 
-ListKey list_key(const GdkEventKey* event) {
+ListKey list_key(const GdkEventKey* event, ComboStep& step) {
     const guint modifiers = event->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK | GDK_MOD1_MASK);
     const bool down = event->keyval == GDK_KEY_Down || event->keyval == GDK_KEY_KP_Down;
     const bool up = event->keyval == GDK_KEY_Up || event->keyval == GDK_KEY_KP_Up;
@@ -430,75 +457,97 @@ ListKey list_key(const GdkEventKey* event) {
     if ((down || up) && modifiers == GDK_MOD1_MASK) {
         return list_key_flip;
     }
-    if (modifiers == 0) {
-        return down ? list_key_down : (up ? list_key_up : list_key_none);
+    if (modifiers != 0) {
+        return list_key_none;
     }
-    return list_key_none;
+    switch (event->keyval) {
+    case GDK_KEY_Down:
+    case GDK_KEY_KP_Down:
+        step = combo_step_down;
+        return list_key_step;
+    case GDK_KEY_Up:
+    case GDK_KEY_KP_Up:
+        step = combo_step_up;
+        return list_key_step;
+    case GDK_KEY_Page_Down:
+    case GDK_KEY_KP_Page_Down:
+        step = combo_step_page_down;
+        return list_key_step;
+    case GDK_KEY_Page_Up:
+    case GDK_KEY_KP_Page_Up:
+        step = combo_step_page_up;
+        return list_key_step;
+    default:
+        return list_key_none;
+    }
 }
 
 // The drop-down combo box whose edit part has the focus, or nullptr.
 Control* focused_drop_down() {
     Control* const control = find(dialog.focus.focus);
-    return control != nullptr && control->kind == kind_drop_down_combo &&
+    return control != nullptr && control->kind == kind_drop_down_combo && control->enabled &&
                    gtk_widget_has_focus(control->entry)
                ? control
                : nullptr;
 }
 
+// A key moved the selection: the edit shows the item, all of it selected.
+void step_list(Control& control, ComboStep step) {
+    combo_key_step(control.box, step, notify);
+    show_text(control);
+    if (dialog.focus.focus == control.id) {
+        gtk_editable_select_region(GTK_EDITABLE(control.entry), 0, -1);
+    }
+}
+
+// F4, Alt+Down or Alt+Up: the list opens, or closes keeping the selection.
+void flip_list(Control& control) {
+    if (list_open(control)) {
+        hide_list();
+        combo_close_unchosen(control.box, false, notify);
+    } else {
+        combo_open_list(control.box, notify);
+    }
+    show_text(control);
+}
+
 gboolean on_window_key(GtkWidget*, GdkEventKey* event, gpointer) {
     if (accelerator(event)) {
+        follow_open_list();
         return TRUE;
     }
     Control* const control = focused_drop_down();
-    const ListKey key = list_key(event);
+    ComboStep step = combo_step_down;
+    const ListKey key = list_key(event, step);
     if (control != nullptr && key != list_key_none && user_can_act()) {
         if (key == list_key_flip) {
-            combo_open_list(control->box, notify);
-            show_text(*control);
-            if (user_can_act() && dialog.focus.focus == control->id) {
-                show_list(*control);
-            }
+            flip_list(*control);
         } else {
-            combo_key_step(control->box, key == list_key_down ? combo_step_down : combo_step_up,
-                           notify);
-            show_text(*control);
+            step_list(*control, step);
         }
+        follow_open_list();
         return TRUE;
     }
     return focus_key(event) ? TRUE : FALSE;
 }
 
+// While a list is open it holds the keyboard: its keys go to the combo box, the
+// accelerators to the dialog, and typing to the edit part.
 gboolean on_popup_key(GtkWidget*, GdkEventKey* event, gpointer) {
-    if (accelerator(event)) {
-        return TRUE; // the list stays open
-    }
     Control* const control = dialog.popup_owner;
-    if (control == nullptr || control->entry == nullptr) {
-        return TRUE;
-    }
-    switch (list_key(event)) {
-    case list_key_flip:
-        close_list_unchosen(false);
-        break;
-    case list_key_down:
-    case list_key_up:
-        combo_key_step(control->box,
-                       list_key(event) == list_key_down ? combo_step_down : combo_step_up, notify);
-        show_text(*control);
-        if (list_open(*control)) {
-            show_list_selection(*control);
-        }
-        break;
-    case list_key_none:
-        // Typing while the list is open goes to the entry.
-        if (!focus_key(event)) {
+    ComboStep step = combo_step_down;
+    const ListKey key = list_key(event, step);
+    // An accelerator leaves the list open, unless its command takes the focus away.
+    if (!accelerator(event) && control != nullptr && control->entry != nullptr && user_can_act()) {
+        if (key == list_key_flip) {
+            flip_list(*control);
+        } else if (key == list_key_step) {
+            step_list(*control, step);
+        } else if (!focus_key(event)) {
             gtk_widget_event(control->entry, reinterpret_cast<GdkEvent*>(event));
-            if (list_open(*control)) {
-                show_list_selection(*control);
-            }
         }
-        break;
     }
+    follow_open_list();
     return TRUE;
 }
 
@@ -559,6 +608,7 @@ void on_entry_insert(GtkEditable* editable, gchar* text, gint length, gint* posi
         control.cut_in_change = false;
         combo_report_edit(control.box, true, notify);
         show_text(control);
+        follow_open_list();
     }
 }
 
@@ -575,6 +625,7 @@ gboolean report_pending_edit(gpointer data) {
         combo_report_edit(control.box, control.pending_cut, notify);
     }
     show_text(control);
+    follow_open_list();
     return G_SOURCE_REMOVE;
 }
 
@@ -603,6 +654,7 @@ void on_entry_changed(GtkEditable* editable, gpointer data) {
         combo_report_edit(control.box, cut, notify);
     }
     show_text(control);
+    follow_open_list();
 }
 
 gboolean on_button_press(GtkWidget*, GdkEventButton* event, gpointer data) {
@@ -662,6 +714,7 @@ gboolean on_popup_press(GtkWidget* popup, GdkEventButton* event, gpointer) {
         return FALSE;
     }
     close_list_unchosen(true); // the click itself is swallowed
+    follow_open_list();
     return TRUE;
 }
 
@@ -1237,6 +1290,9 @@ void platform_list_reset(uint32_t id) {
         combo_reset(control->box);
         show_items(*control);
         show_text(*control);
+        if (list_open(*control)) {
+            follow_open_list();
+        }
     }
 }
 
@@ -1249,6 +1305,9 @@ void platform_list_add(uint32_t id, const char* text) {
     if (index >= 0 && control->store != nullptr) {
         gtk_list_store_insert_with_values(control->store, nullptr, index, 0, to_utf8(text).c_str(),
                                           -1);
+    }
+    if (list_open(*control)) {
+        follow_open_list();
     }
 }
 
