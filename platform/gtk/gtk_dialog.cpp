@@ -302,10 +302,13 @@ void show_list_selection(const Control& control) {
     }
 }
 
+// As many lines as the combo box says the open list shows (its items, up to its room),
+// so that the page keys step by what is seen; one empty line for an empty list.
 int list_height(const Control& control, int line) {
-    const int room = dialog_y_to_pixels(control.layout->height) - drop_down_height;
-    const int lines = control.box.item_count > 0 ? static_cast<int>(control.box.item_count) : 1;
-    return lines * line + 2 < room ? lines * line + 2 : room;
+    const int lines = control.box.item_count > 0 && control.box.page_rows > 0
+                          ? static_cast<int>(control.box.page_rows)
+                          : 1;
+    return lines * line + 2;
 }
 
 void set_list_size(int width, int height) {
