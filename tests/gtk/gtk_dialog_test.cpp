@@ -26,6 +26,8 @@ struct Notification {
 };
 
 std::vector<Notification> received;
+// The dialog procedure opens the About box at its command, as the calculator's does.
+bool about_at_command;
 
 std::ostream& operator<<(std::ostream& out, const Notification& n) {
     return out << "{" << n.id << ", " << n.code << ", \"" << n.text << "\", " << n.selection << "}";
@@ -38,6 +40,9 @@ intptr_t record(PlatformHandle, uint32_t message, uintptr_t word, intptr_t) {
         platform_get_field_text(id, text, sizeof text);
         received.push_back(
             {id, static_cast<uint32_t>(word >> 16), text, platform_list_selection(id)});
+        if (id == cmd_about && about_at_command) {
+            platform_run_about_box();
+        }
     }
     return message == message_init_dialog ? 1 : 0;
 }
@@ -197,6 +202,66 @@ TEST_F(GtkDialogTest, KeysStepThroughTheList) {
     EXPECT_EQ(received, expected);
     EXPECT_STREQ(gtk_entry_get_text(GTK_ENTRY(entry)), "64 000");
     EXPECT_EQ(gtk_platform_open_list(field_audio_rate), nullptr);
+}
+
+// The page keys step by the open list's rows less one, closed (9, 1) and open (1); from
+// no selection they go to the list caret (the first item here). The popup shows what the
+// combo box says: opened by F4 with the item it selected marked, following the keys, and
+// gone when the About box takes the focus, which rolls the list up (10, 8, 4).
+TEST_F(GtkDialogTest, PageKeysAndARollUpFollowTheComboBox) {
+    for (const char* item :
+         {"0", "112 000", "160 000", "192 000", "224 000", "256 000", "320 000"}) {
+        platform_list_add(field_audio_rate, item);
+    }
+    // Sorted: "0", "112 000", "128 000", "160 000", "192 000", "224 000", "256 000",
+    // "320 000", "64 000"; the open list shows 7 of them.
+    GtkWidget* const entry = gtk_platform_entry(field_audio_rate);
+    click(entry, 4);
+    received.clear();
+    type(entry, GDK_KEY_Page_Down);
+    type(entry, GDK_KEY_Page_Down);
+    type(entry, GDK_KEY_F4);
+    GtkWidget* const list = gtk_platform_open_list(field_audio_rate);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(gtk_widget_get_mapped(list));
+    type(entry, GDK_KEY_Page_Up);
+    GtkTreeModel* model = nullptr;
+    GList* const marked = gtk_tree_selection_get_selected_rows(
+        gtk_tree_view_get_selection(GTK_TREE_VIEW(list)), &model);
+    ASSERT_EQ(g_list_length(marked), 1U);
+    EXPECT_EQ(gtk_tree_path_get_indices(static_cast<GtkTreePath*>(marked->data))[0], 0);
+    g_list_free_full(marked, reinterpret_cast<GDestroyNotify>(gtk_tree_path_free));
+
+    g_timeout_add(
+        50,
+        [](gpointer) -> gboolean {
+            GtkWidget* const box = gtk_platform_open_box();
+            if (box != nullptr) {
+                gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+            }
+            return G_SOURCE_REMOVE;
+        },
+        nullptr);
+    about_at_command = true;
+    gdk_test_simulate_key(gtk_widget_get_window(gtk_widget_get_toplevel(entry)), -1, -1,
+                          GDK_KEY_slash, GDK_MOD1_MASK, GDK_KEY_PRESS);
+    settle();
+    about_at_command = false;
+    const std::vector<Notification> expected = {
+        {field_audio_rate, notify_sel_end_ok, "96 000", 0},
+        {field_audio_rate, notify_sel_change, "96 000", 0},
+        {field_audio_rate, notify_sel_end_ok, "0", 6},
+        {field_audio_rate, notify_sel_change, "0", 6},
+        {field_audio_rate, notify_drop_down, "256 000", 6},
+        {field_audio_rate, notify_sel_change, "256 000", 0},
+        {cmd_about, 1, "", -1},
+        {field_audio_rate, notify_sel_end_cancel, "0", 0},
+        {field_audio_rate, notify_close_up, "0", 0},
+        {field_audio_rate, notify_kill_focus, "0", 0},
+    };
+    EXPECT_EQ(received, expected);
+    EXPECT_EQ(gtk_platform_open_list(field_audio_rate), nullptr);
+    EXPECT_FALSE(gtk_widget_get_mapped(list));
 }
 
 // The About box takes the focus (10, 4) but leaves the dialog usable while it is open: a
