@@ -491,6 +491,19 @@ bool standing_still(GtkWidget* widget) {
 
 // Clicks the item in the open list; scrolls it into view first with the mouse wheel.
 bool click_item(GtkWidget* list, int32_t index) {
+    // The list takes the height of its lines once it has shown the first one: until the
+    // popup has that height, its rows may still scroll back into place. (A while at most,
+    // should the popup never take the height asked for.)
+    static uint32_t ticks_resizing = 0;
+    GtkWidget* const popup = gtk_widget_get_toplevel(list);
+    gint wanted = -1;
+    gtk_widget_get_size_request(popup, nullptr, &wanted);
+    if (wanted > 0 && gtk_widget_get_allocated_height(popup) != wanted &&
+        ++ticks_resizing < patience) {
+        last_list_geometry.clear();
+        return false;
+    }
+    ticks_resizing = 0;
     GtkTreePath* start = nullptr;
     GtkTreePath* end = nullptr;
     if (!gtk_tree_view_get_visible_range(GTK_TREE_VIEW(list), &start, &end)) {
