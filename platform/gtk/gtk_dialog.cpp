@@ -1057,7 +1057,7 @@ headerbar button { padding: 2px 6px; border: none; background-color: transparent
 headerbar button.titlebutton { min-height: 0; min-width: 0; }
 .drop-down-list treeview { padding: 0; -GtkTreeView-vertical-separator: 0;
                            -GtkTreeView-horizontal-separator: 0; }
-.drop-down-list scrollbar slider { min-width: 6px; }
+.drop-down-list scrollbar slider { min-width: 6px; min-height: 8px; }
 .drop-down-list treeview.view.expander { min-width: 0; min-height: 0; }
 .drop-down-list treeview:selected { background-color: #0078d7; color: #ffffff; }
 )";

@@ -65,6 +65,8 @@ uint32_t ticks_since_answer;
 // frames of its own clock, which the X server does not see, so an item is clicked only
 // when it stood at the same place for two ticks.
 std::string last_list_geometry;
+// Ticks the open list has not had the height it asked for (see click_item).
+uint32_t ticks_resizing;
 
 // VIDOMAT_SCRIPT_TRACE=1 in the environment: what the driver does goes to standard error.
 const bool tracing = std::getenv("VIDOMAT_SCRIPT_TRACE") != nullptr;
@@ -416,6 +418,7 @@ gboolean tick(gpointer) {
 void run(std::deque<Step> action) {
     steps = std::move(action);
     last_list_geometry.clear();
+    ticks_resizing = 0;
     action_over = false;
     action_deadline = g_get_monotonic_time() + action_time_limit;
     const guint timer =
@@ -494,16 +497,16 @@ bool click_item(GtkWidget* list, int32_t index) {
     // The list takes the height of its lines once it has shown the first one: until the
     // popup has that height, its rows may still scroll back into place. (A while at most,
     // should the popup never take the height asked for.)
-    static uint32_t ticks_resizing = 0;
     GtkWidget* const popup = gtk_widget_get_toplevel(list);
     gint wanted = -1;
     gtk_widget_get_size_request(popup, nullptr, &wanted);
+    trace("list height %d, asked for %d", gtk_widget_get_allocated_height(popup), wanted);
     if (wanted > 0 && gtk_widget_get_allocated_height(popup) != wanted &&
-        ++ticks_resizing < patience) {
+        ticks_resizing < patience) {
+        ++ticks_resizing;
         last_list_geometry.clear();
         return false;
     }
-    ticks_resizing = 0;
     GtkTreePath* start = nullptr;
     GtkTreePath* end = nullptr;
     if (!gtk_tree_view_get_visible_range(GTK_TREE_VIEW(list), &start, &end)) {
