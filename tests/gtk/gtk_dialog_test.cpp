@@ -264,6 +264,34 @@ TEST_F(GtkDialogTest, PageKeysAndARollUpFollowTheComboBox) {
     EXPECT_FALSE(gtk_widget_get_mapped(list));
 }
 
+// While the list is open it holds the keyboard: the keys reach the combo box and typing
+// reaches the edit part. The first typed change after a key move keeps the index, the
+// next one follows the text (here to no item), and F4 closes keeping that.
+TEST_F(GtkDialogTest, TheOpenListTakesKeysAndTyping) {
+    GtkWidget* const entry = gtk_platform_entry(field_audio_rate);
+    click(entry, 4);
+    type(entry, GDK_KEY_F4);
+    GtkWidget* const list = gtk_platform_open_list(field_audio_rate);
+    ASSERT_NE(list, nullptr);
+    GtkWidget* const popup = gtk_widget_get_toplevel(list);
+    received.clear();
+    for (const guint key : {GDK_KEY_Down, GDK_KEY_5, GDK_KEY_0, GDK_KEY_F4}) {
+        type(popup, key);
+    }
+    const std::vector<Notification> expected = {
+        {field_audio_rate, notify_sel_change, "96 000", 0}, // from no item to the caret's
+        {field_audio_rate, notify_edit_update, "5", 0},
+        {field_audio_rate, notify_edit_change, "5", 0},
+        {field_audio_rate, notify_edit_update, "50", 0},
+        {field_audio_rate, notify_edit_change, "50", -1},
+        {field_audio_rate, notify_sel_end_cancel, "50", -1},
+        {field_audio_rate, notify_close_up, "50", -1},
+    };
+    EXPECT_EQ(received, expected);
+    EXPECT_EQ(gtk_platform_open_list(field_audio_rate), nullptr);
+    EXPECT_FALSE(gtk_widget_get_mapped(popup));
+}
+
 // The About box takes the focus (10, 4) but leaves the dialog usable while it is open: a
 // click into another field gives the focus back first (3), then moves it (10, 4, 3).
 TEST_F(GtkDialogTest, TheAboutBoxLeavesTheDialogUsable) {
