@@ -56,6 +56,45 @@ bool read_chosen_item(uint32_t id) {
     return platform_list_item_text(id, platform_list_selection(id), calc.field_text);
 }
 
+// After a list choice is applied, the field shows the item that was applied. The list
+// writes it too after a choice with the mouse; but a list closed with the mouse after
+// the keys or typing moved through it keeps the text of one item with the selection of
+// another, and the field would show what the calculator does not use.
+void show_chosen_item(uint32_t id) {
+    if (read_chosen_item(id)) {
+        platform_set_field_text(id, calc.field_text);
+    }
+}
+
+bool has_drop_down_list(uint32_t id) {
+    for (const uint32_t list : drop_down_combo_boxes) {
+        if (list == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The dialog follows its lists opening (7) and closing (8). A choice made in an open
+// list is applied when the list closes; the keys of a closed list make their choice
+// with 9 alone, and no close-up follows, so that 9 is taken as the close-up it stands
+// for.
+uint32_t list_notification(uint32_t id, uint32_t notification) {
+    if (!has_drop_down_list(id)) {
+        return notification;
+    }
+    if (notification == notify_drop_down) {
+        calc.open_list = id;
+    } else if (notification == notify_close_up) {
+        if (calc.open_list == id) {
+            calc.open_list = 0;
+        }
+    } else if (notification == notify_sel_end_ok && calc.open_list != id) {
+        return notify_close_up;
+    }
+    return notification;
+}
+
 void toggle_remember(uint32_t bit, uint32_t command) {
     if ((entry_flags & bit) != 0) {
         platform_check_menu_item(calc.menu_handle, command, menu_unchecked);
@@ -76,6 +115,7 @@ void handle_medium(uint32_t notification) {
     if (notification == notify_close_up) {
         if (read_chosen_item(field_medium)) {
             apply_media_text();
+            show_chosen_item(field_medium);
         } else {
             apply_typed_medium(); // closed without a choice: the text as it stands
         }
@@ -94,6 +134,7 @@ void handle_audio(uint32_t notification) {
         if (read_chosen_item(field_audio_rate)) {
             platform_set_field_text(field_audio_rate, calc.field_text);
             apply_audio_entry();
+            show_chosen_item(field_audio_rate);
         }
     } else if (notification == notify_kill_focus) {
         show_audio_rate();
@@ -106,13 +147,15 @@ void handle_format_radio(uint32_t id, uint32_t format) {
     }
 }
 
-void handle_unit_selector(Quantity quantity, uint32_t notification) {
+void handle_unit_selector(uint32_t id, Quantity quantity, uint32_t notification) {
     if (notification == notify_close_up) {
         select_unit(quantity, entry_flags);
+        show_chosen_item(id);
     }
 }
 
-void handle_command(uint32_t id, uint32_t notification) {
+void handle_command(uint32_t id, uint32_t list_code) {
+    const uint32_t notification = list_notification(id, list_code);
     switch (id) {
     case field_video_rate:
         if (notification == notify_edit_change) {
@@ -151,23 +194,24 @@ void handle_command(uint32_t id, uint32_t notification) {
         handle_audio(notification);
         break;
     case selector_max_size:
-        handle_unit_selector(quantity_max_size, notification);
+        handle_unit_selector(selector_max_size, quantity_max_size, notification);
         break;
     case selector_audio:
-        handle_unit_selector(quantity_audio, notification);
+        handle_unit_selector(selector_audio, quantity_audio, notification);
         break;
     case selector_result:
-        handle_unit_selector(quantity_result, notification);
+        handle_unit_selector(selector_result, quantity_result, notification);
         break;
     case selector_reserve:
-        handle_unit_selector(quantity_reserve, notification);
+        handle_unit_selector(selector_reserve, quantity_reserve, notification);
         break;
     case selector_video:
-        handle_unit_selector(quantity_video, notification);
+        handle_unit_selector(selector_video, quantity_video, notification);
         break;
     case field_optimise:
         if (notification == notify_close_up && read_chosen_item(field_optimise)) {
             apply_encoder_preset();
+            show_chosen_item(field_optimise);
         }
         break;
     case field_margin:

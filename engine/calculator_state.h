@@ -116,6 +116,10 @@ struct CalculatorState {
     // The settings file's content as last read or written; all zero at start.
     uint8_t settings_record[settings_record_size];
 
+    // The field whose drop-down list the dialog has seen open (its 7 came, its 8 not
+    // yet), 0 for none.
+    uint32_t open_list;
+
     PlatformHandle main_dialog;
     PlatformHandle menu_handle;
     PlatformHandle settings_handle;

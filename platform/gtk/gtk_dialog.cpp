@@ -166,7 +166,21 @@ void notify(uint32_t id, uint32_t code) {
     }
 }
 
-const FocusHooks focus_hooks = {is_combo, notify};
+void hide_list();
+
+// A combo box that loses the focus closes its open list.
+void roll_up(uint32_t id) {
+    Control* const control = find(id);
+    if (!is_combo(control)) {
+        return;
+    }
+    if (dialog.popup_owner == control) {
+        hide_list();
+    }
+    combo_roll_up(control->box, notify);
+}
+
+const FocusHooks focus_hooks = {is_combo, notify, roll_up};
 
 bool user_can_act() {
     return dialog_alive() && dialog.shown && !dialog.ended && !dialog.quit_posted;
@@ -445,7 +459,8 @@ gboolean on_window_key(GtkWidget*, GdkEventKey* event, gpointer) {
                 show_list(*control);
             }
         } else {
-            combo_key_step(control->box, key == list_key_down ? 1 : -1, false, notify);
+            combo_key_step(control->box, key == list_key_down ? combo_step_down : combo_step_up,
+                           notify);
             show_text(*control);
         }
         return TRUE;
@@ -467,7 +482,8 @@ gboolean on_popup_key(GtkWidget*, GdkEventKey* event, gpointer) {
         break;
     case list_key_down:
     case list_key_up:
-        combo_key_step(control->box, list_key(event) == list_key_down ? 1 : -1, true, notify);
+        combo_key_step(control->box,
+                       list_key(event) == list_key_down ? combo_step_down : combo_step_up, notify);
         show_text(*control);
         if (list_open(*control)) {
             show_list_selection(*control);
@@ -541,7 +557,7 @@ void on_entry_insert(GtkEditable* editable, gchar* text, gint length, gint* posi
         // Nothing changed, so the entry says nothing; the real field still reports the
         // refused change.
         control.cut_in_change = false;
-        combo_report_edit(control.box, true, list_open(control), notify);
+        combo_report_edit(control.box, true, notify);
         show_text(control);
     }
 }
@@ -556,7 +572,7 @@ gboolean report_pending_edit(gpointer data) {
     Control& control = *static_cast<Control*>(data);
     control.report_pending = false;
     if (user_can_act()) {
-        combo_report_edit(control.box, control.pending_cut, list_open(control), notify);
+        combo_report_edit(control.box, control.pending_cut, notify);
     }
     show_text(control);
     return G_SOURCE_REMOVE;
@@ -584,7 +600,7 @@ void on_entry_changed(GtkEditable* editable, gpointer data) {
         return;
     }
     if (user_can_act()) {
-        combo_report_edit(control.box, cut, list_open(control), notify);
+        combo_report_edit(control.box, cut, notify);
     }
     show_text(control);
 }
@@ -947,7 +963,9 @@ void build_controls() {
         control.tab_stop = (layout.style & style_tab_stop) != 0;
         combo_init(control.box, control.id,
                    control.kind >= kind_simple_combo && (layout.style & combo_sort) != 0,
-                   edit_width_limit(control.id), layout.caption);
+                   edit_width_limit(control.id),
+                   control.kind == kind_drop_down_combo ? combo_room_rows(layout.height) : 0,
+                   layout.caption);
         dialog.control_count = i + 1;
     }
 }

@@ -100,7 +100,9 @@ void build_controls() {
         control.checked = false;
         combo_init(control.box, control.id,
                    control.kind >= kind_simple_combo && (layout.style & combo_sort) != 0,
-                   edit_width_limit(control.id), layout.caption);
+                   edit_width_limit(control.id),
+                   control.kind == kind_drop_down_combo ? combo_room_rows(layout.height) : 0,
+                   layout.caption);
         dialog.control_count = i + 1;
         if (control.id != 0 && control.id < max_indexed_id && slot_of_id[control.id] == 0) {
             slot_of_id[control.id] = static_cast<uint8_t>(i + 1);
@@ -142,7 +144,14 @@ void notify(uint32_t id, uint32_t code) {
     }
 }
 
-const FocusHooks focus_hooks = {is_combo, notify};
+void roll_up(uint32_t id) {
+    Control* const control = find(id);
+    if (is_combo(control)) {
+        combo_roll_up(control->box, notify);
+    }
+}
+
+const FocusHooks focus_hooks = {is_combo, notify, roll_up};
 
 void move_focus(uint32_t id) {
     focus_move(dialog.focus, id, focus_hooks);
@@ -166,6 +175,43 @@ Control* reachable(uint32_t id) {
 // away comes back first.
 void click_into_dialog() {
     focus_click_into_dialog(dialog.focus, focus_hooks);
+}
+
+// The combo box whose drop-down list is open, or nullptr.
+Control* open_list_owner() {
+    for (uint32_t i = 0; i < dialog.control_count; ++i) {
+        if (dialog.controls[i].kind == kind_drop_down_combo && dialog.controls[i].box.list_open) {
+            return &dialog.controls[i];
+        }
+    }
+    return nullptr;
+}
+
+// A mouse press while a list is open closes the list as a click outside it does, and
+// does nothing else (measured under Wine 8: not even a click into another field).
+// Returns true when it did.
+bool click_closes_open_list() {
+    Control* const owner = user_can_act() ? open_list_owner() : nullptr;
+    if (owner == nullptr) {
+        return false;
+    }
+    combo_close_unchosen(owner->box, true, notify);
+    return true;
+}
+
+// The user can reach the control and the mouse press is not taken by an open list.
+Control* clickable(uint32_t id) {
+    Control* const control = reachable(id);
+    return control != nullptr && !click_closes_open_list() ? control : nullptr;
+}
+
+// The drop-down combo box whose edit part has the focus, or nullptr: the keys of a list
+// go there.
+Control* focused_drop_down() {
+    Control* const control = user_can_act() ? find(dialog.focus.focus) : nullptr;
+    return control != nullptr && control->kind == kind_drop_down_combo && control->enabled
+               ? control
+               : nullptr;
 }
 
 void click_into(Control& control) {
@@ -265,14 +311,14 @@ void type_text(Control& control, const char* text) {
 // --- User actions ---------------------------------------------------------------------
 
 void memory_focus(uint32_t id) {
-    Control* const control = reachable(id);
+    Control* const control = clickable(id);
     if (control != nullptr) {
         click_into(*control);
     }
 }
 
 void memory_type(uint32_t id, const char* text) {
-    Control* const control = reachable(id);
+    Control* const control = clickable(id);
     if (!is_combo(control)) {
         return;
     }
@@ -281,7 +327,7 @@ void memory_type(uint32_t id, const char* text) {
 }
 
 void memory_backspace(uint32_t id, uint32_t count) {
-    Control* const control = reachable(id);
+    Control* const control = clickable(id);
     if (!is_combo(control)) {
         return;
     }
@@ -296,7 +342,7 @@ void memory_backspace(uint32_t id, uint32_t count) {
 }
 
 void memory_replace(uint32_t id, const char* text) {
-    Control* const control = reachable(id);
+    Control* const control = clickable(id);
     if (!is_combo(control)) {
         return;
     }
@@ -316,7 +362,7 @@ void memory_replace(uint32_t id, const char* text) {
 }
 
 void memory_paste(uint32_t id, const char* text) {
-    Control* const control = reachable(id);
+    Control* const control = clickable(id);
     if (!is_combo(control)) {
         return;
     }
@@ -333,7 +379,7 @@ bool memory_choose(uint32_t id, const char* text) {
         combo_find_item(control->box, text) == no_selection) {
         return false;
     }
-    if (reachable(id) == nullptr) {
+    if (clickable(id) == nullptr) {
         return true;
     }
     open_list(*control);
@@ -348,7 +394,7 @@ bool memory_choose(uint32_t id, const char* text) {
 }
 
 void memory_dropdown(uint32_t id) {
-    Control* const control = reachable(id);
+    Control* const control = clickable(id);
     if (control == nullptr || control->kind != kind_drop_down_combo) {
         return;
     }
@@ -357,7 +403,7 @@ void memory_dropdown(uint32_t id) {
 }
 
 void memory_click(uint32_t id) {
-    Control* const control = reachable(id);
+    Control* const control = clickable(id);
     if (control == nullptr ||
         (control->kind != kind_auto_radio && control->kind != kind_auto_check_box)) {
         return;
@@ -373,7 +419,7 @@ void memory_click(uint32_t id) {
 }
 
 void memory_menu(uint32_t command) {
-    if (!user_can_act() || menu_index(command) < 0) {
+    if (!user_can_act() || menu_index(command) < 0 || click_closes_open_list()) {
         return;
     }
     click_into_dialog();
@@ -399,11 +445,36 @@ void memory_key_about() {
 }
 
 void memory_close_box() {
-    if (!user_can_act()) {
+    if (!user_can_act() || click_closes_open_list()) {
         return;
     }
     click_into_dialog();
     notify(id_close, notify_menu); // the default handling of the close request posts this command
+}
+
+void memory_key_step(ComboStep step) {
+    Control* const control = focused_drop_down();
+    if (control != nullptr) {
+        combo_key_step(control->box, step, notify);
+    }
+}
+
+void memory_key_f4() {
+    Control* const control = focused_drop_down();
+    if (control == nullptr) {
+        return;
+    }
+    if (control->box.list_open) {
+        combo_close_unchosen(control->box, false, notify);
+    } else {
+        combo_open_list(control->box, notify);
+    }
+}
+
+void memory_click_empty_spot() {
+    if (user_can_act() && !click_closes_open_list()) {
+        click_into_dialog();
+    }
 }
 
 // --- Inspection -----------------------------------------------------------------------
@@ -442,6 +513,10 @@ bool memory_enabled(uint32_t id) {
 bool memory_menu_checked(uint32_t command) {
     const int32_t index = menu_index(command);
     return index >= 0 && dialog.menu_checks[index];
+}
+
+bool memory_list_open() {
+    return user_can_act() && open_list_owner() != nullptr;
 }
 
 uint32_t memory_focus_owner() {

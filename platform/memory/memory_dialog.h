@@ -10,6 +10,8 @@
 #ifndef VIDOMAT_PLATFORM_MEMORY_MEMORY_DIALOG_H
 #define VIDOMAT_PLATFORM_MEMORY_MEMORY_DIALOG_H
 
+#include "platform/shared/combo_box.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,7 +26,9 @@ struct MemoryMessageBox {
 // --- What the user does ---------------------------------------------------------------
 // Each action on a control first clicks into the dialog: a focus that a message box or
 // the About box took away comes back to its control (3 for a combo box). An action on a
-// disabled control does nothing at all.
+// disabled control does nothing at all. While a drop-down list is open, the mouse
+// press of any action only closes the list, as a click outside it does (10, 8, and the
+// list selects again what it selected when it opened), and the action ends there.
 
 // Clicks into the edit part of a combo box: the focus moves there.
 void memory_focus(uint32_t id);
@@ -55,6 +59,15 @@ void memory_key_escape();
 void memory_key_about();
 // Clicks the close box of the title bar.
 void memory_close_box();
+// The keys of a drop-down list, pressed wherever the focus is; only a drop-down combo
+// box's edit part takes them. Down, Up, PageDown and PageUp move through the list,
+// closed or open (combo_key_step); F4 opens the list, or closes an open one keeping
+// what the keys selected (Alt+Down and Alt+Up do the same).
+void memory_key_step(ComboStep step);
+void memory_key_f4();
+// Clicks an empty spot of the dialog: it closes an open list and does nothing else;
+// without an open list it is a click into the dialog.
+void memory_click_empty_spot();
 
 // --- What the user sees ---------------------------------------------------------------
 // A control's window text ("" for an unknown id).
@@ -66,6 +79,9 @@ int32_t memory_selection(uint32_t id);
 bool memory_checked(uint32_t id);
 bool memory_enabled(uint32_t id);
 bool memory_menu_checked(uint32_t command);
+// A drop-down list is open (opened with F4; a mouse opening is always closed again
+// within its action).
+bool memory_list_open();
 // The control with the keyboard focus, or memory_no_focus.
 uint32_t memory_focus_owner();
 // The control's text was last set by the program (written, or emptied with its list),

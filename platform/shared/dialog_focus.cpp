@@ -10,7 +10,7 @@ void focus_move(DialogFocus& focus, uint32_t id, const FocusHooks& hooks) {
     }
     focus.focus = id;
     if (hooks.is_combo(old)) {
-        hooks.notify(old, notify_sel_end_cancel);
+        hooks.roll_up(old);
         hooks.notify(old, notify_kill_focus);
     }
     // A handler of the loss may have moved the focus on already.

@@ -461,6 +461,42 @@ TEST_F(MemoryDialog, OpeningTheListShowsTheItemTheTextBegins) {
     EXPECT_EQ(memory_selection(175), -1);
 }
 
+TEST_F(MemoryDialog, TheKeysOfAListReportAsMeasuredAndAnOpenListTakesTheNextMousePress) {
+    memory_focus(175);
+    sequence();
+    // "112 000" was written by the program: Down goes to the caret, the first item; the
+    // handlers see the new index with the old text.
+    memory_key_step(combo_step_down);
+    EXPECT_EQ(sequence(), "175:9 175:1");
+    EXPECT_STREQ(memory_field_text(175), "0");
+    memory_key_f4(); // opens: only 7
+    EXPECT_EQ(sequence(), "175:7");
+    EXPECT_TRUE(memory_list_open());
+    memory_key_step(combo_step_down); // open: only 1
+    EXPECT_EQ(sequence(), "175:1");
+    // The first mouse press only closes the list, putting back the opening's item; the
+    // field keeps the text the key wrote.
+    memory_focus(169);
+    EXPECT_EQ(sequence(), "175:10 175:8");
+    EXPECT_FALSE(memory_list_open());
+    EXPECT_EQ(memory_selection(175), 0);
+    EXPECT_STREQ(memory_field_text(175), "112 000");
+    EXPECT_EQ(memory_focus_owner(), 175u);
+    memory_focus(169);
+    EXPECT_EQ(sequence(), "175:10 175:4 169:3");
+    // Keys in a field without a list, and F4 there, do nothing at all.
+    memory_key_step(combo_step_down);
+    memory_key_f4();
+    EXPECT_EQ(sequence(), "");
+    // An open list whose field loses the focus to a message box closes first.
+    memory_focus(176);
+    memory_key_f4();
+    sequence();
+    platform_message_box("x", "y", 0);
+    EXPECT_EQ(sequence(), "176:10 176:8 176:4");
+    EXPECT_FALSE(memory_list_open());
+}
+
 TEST_F(MemoryDialog, ButtonsChangeStateBeforeTheirClick) {
     on_command = [](uint32_t id, uint32_t) { marks.back() += memory_checked(id) ? "+" : "-"; };
     memory_focus(175);

@@ -9,6 +9,24 @@
 namespace {
 
 const char* const keys[] = {"enter", "escape", "alt+/", "alt+?"};
+// The keys of a drop-down list, in a script's words and as the in-memory dialog takes
+// them; F4 last.
+const char* const list_keys[] = {"down", "up", "pagedown", "pageup", "f4"};
+const ComboStep list_steps[] = {combo_step_down, combo_step_up, combo_step_page_down,
+                                combo_step_page_up};
+static_assert(std::size(list_steps) + 1 == std::size(list_keys), "a step for every key but F4");
+
+// What a script may not do while a list is open.
+bool needs_closed_list(RandomCommand command) {
+    return command == command_choose || command == command_dropdown || command == command_menu ||
+           command == command_close;
+}
+
+// The actions whose mouse press first closes an open list.
+bool clicks(RandomCommand command) {
+    return command == command_focus || command == command_type || command == command_backspace ||
+           command == command_replace || command == command_paste || command == command_click;
+}
 
 template <size_t count> uint32_t pick(FuzzInput& input, const uint32_t (&ids)[count]) {
     return ids[input.byte() % count];
@@ -43,7 +61,7 @@ RandomAction random_action(FuzzInput& input) {
     RandomAction action{command_dump, 0, "", 0};
     // The lists and the typing into their fields come more often than the rest: that is
     // where the controls keep the most state.
-    switch (input.byte() % 16) {
+    switch (input.byte() % 18) {
     case 0:
         action = RandomAction{command_focus, pick(input, all_combo_boxes), "", 0};
         break;
@@ -93,14 +111,27 @@ RandomAction random_action(FuzzInput& input) {
         action = RandomAction{command_key, 0, "", 0};
         std::strcpy(action.text, keys[input.byte() % std::size(keys)]);
         break;
+    case 15:
+    case 16:
+        action = RandomAction{command_key, 0, "", 0};
+        std::strcpy(action.text, list_keys[input.byte() % std::size(list_keys)]);
+        break;
     default:
         action = RandomAction{command_close, 0, "", 0};
         break;
+    }
+    // With a list open, what would need it closed closes it with F4 instead.
+    if (memory_list_open() && needs_closed_list(action.command)) {
+        action = RandomAction{command_key, 0, "f4", 0};
     }
     return action;
 }
 
 bool perform_random_action(const RandomAction& action) {
+    // A script's mouse action first closes an open list with a click outside it.
+    if (clicks(action.command) && memory_list_open()) {
+        memory_click_empty_spot();
+    }
     switch (action.command) {
     case command_focus:
         memory_focus(action.id);
@@ -133,8 +164,16 @@ bool perform_random_action(const RandomAction& action) {
             memory_key_enter();
         } else if (std::strcmp(action.text, "escape") == 0) {
             memory_key_escape();
-        } else {
+        } else if (std::strcmp(action.text, "f4") == 0) {
+            memory_key_f4();
+        } else if (action.text[0] == 'a') {
             memory_key_about();
+        } else {
+            for (size_t i = 0; i < std::size(list_steps); ++i) {
+                if (std::strcmp(action.text, list_keys[i]) == 0) {
+                    memory_key_step(list_steps[i]);
+                }
+            }
         }
         break;
     case command_close:

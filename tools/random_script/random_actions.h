@@ -36,11 +36,14 @@ struct RandomAction {
 };
 
 // The next action from the bytes. A choice names an item the in-memory list holds now;
-// when the list holds none, the action is a "dump", which changes nothing.
+// when the list holds none, the action is a "dump", which changes nothing. While a list
+// is open, an action a script may not play then (choose, dropdown, menu, close) becomes
+// "key f4", which closes it.
 RandomAction random_action(FuzzInput& input);
 
-// Does what the action says on the in-memory dialog. False only when a choice found no
-// item of its text in the list.
+// Does what the action says on the in-memory dialog, as a script plays it: a mouse
+// action while a list is open first clicks an empty spot of the dialog. False only when
+// a choice found no item of its text in the list.
 bool perform_random_action(const RandomAction& action);
 
 // The scenario script line that does the same, without its line break; the text as it

@@ -403,6 +403,9 @@ class Generator {
             {command_close, 0, "", 0},
         };
         line("dump");
+        if (memory_list_open()) {
+            perform({command_key, 0, "f4", 0}); // the menu and the close box need it closed
+        }
         perform(closings[byte() % std::size(closings)]);
         if (memory_running()) {
             perform(closings[3]);

@@ -117,10 +117,30 @@ uint32_t driven_about_count() {
     return memory_about_count();
 }
 
-void driven_key(DrivenKey) {}
-
-bool driven_list_open() {
-    return false;
+void driven_key(DrivenKey key) {
+    switch (key) {
+    case driven_key_down:
+        memory_key_step(combo_step_down);
+        break;
+    case driven_key_up:
+        memory_key_step(combo_step_up);
+        break;
+    case driven_key_page_down:
+        memory_key_step(combo_step_page_down);
+        break;
+    case driven_key_page_up:
+        memory_key_step(combo_step_page_up);
+        break;
+    case driven_key_f4:
+        memory_key_f4();
+        break;
+    }
 }
 
-void driven_click_empty_spot() {}
+bool driven_list_open() {
+    return memory_list_open();
+}
+
+void driven_click_empty_spot() {
+    memory_click_empty_spot();
+}
