@@ -50,9 +50,9 @@ VideoFileOutcome read_video_file(const char* path, VideoFile& file) {
             const AVCodecParameters* const codec = context->streams[i]->codecpar;
             if (codec->codec_type == AVMEDIA_TYPE_AUDIO) {
                 const char* const name = avcodec_get_name(codec->codec_id);
-                file.audio.push_back(AudioStream{
-                    i, name != nullptr ? name : "",
-                    codec->bit_rate > 0 ? static_cast<uint64_t>(codec->bit_rate) : 0});
+                file.audio.push_back(
+                    AudioStream{i, name != nullptr ? name : "",
+                                codec->bit_rate > 0 ? static_cast<uint64_t>(codec->bit_rate) : 0});
             }
         }
     }

@@ -17,8 +17,7 @@ std::string video_file_problem(VideoFileOutcome outcome, const VideoFile& file) 
         case EISDIR:
             return "das ist keine Datei (ein Ordner, eine Pipe oder ein Gerät)";
         default:
-            return "die Datei lässt sich nicht öffnen (Fehler " + std::to_string(file.error) +
-                   ")";
+            return "die Datei lässt sich nicht öffnen (Fehler " + std::to_string(file.error) + ")";
         }
     case video_file_not_media:
         return "keine Video- oder Audiodatei, die FFmpeg lesen kann";

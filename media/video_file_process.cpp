@@ -37,9 +37,9 @@ bool start_reader(const std::string& reader, const std::string& path, int out, p
                     posix_spawn_file_actions_adddup2(&actions, out, 1) == 0 &&
                     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0) == 0;
     // The reader takes its one argument as a path, whatever it begins with.
-    char* const argv[] = {const_cast<char*>(reader_name), const_cast<char*>(path.c_str()),
-                          nullptr};
-    prepared = prepared && posix_spawn(&child, reader.c_str(), &actions, nullptr, argv, environ) == 0;
+    char* const argv[] = {const_cast<char*>(reader_name), const_cast<char*>(path.c_str()), nullptr};
+    prepared =
+        prepared && posix_spawn(&child, reader.c_str(), &actions, nullptr, argv, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     return prepared;
 }

@@ -68,8 +68,7 @@ std::string video_file_report(VideoFileOutcome outcome, const VideoFile& file) {
     return out;
 }
 
-bool parse_video_file_report(const std::string& text, VideoFileOutcome& outcome,
-                             VideoFile& file) {
+bool parse_video_file_report(const std::string& text, VideoFileOutcome& outcome, VideoFile& file) {
     file = VideoFile{};
     if (text.empty() || text.back() != '\n') {
         return false;

@@ -163,8 +163,7 @@ CalcError enter_length(const CalcOptions& options, const CalcFiles& files) {
         const std::string frames = std::to_string(files.length->frames);
         const std::string problem = check_frames(frames);
         if (!problem.empty()) {
-            return bad_value("--length-of", files.length->path,
-                             frames + " Frames: " + problem);
+            return bad_value("--length-of", files.length->path, frames + " Frames: " + problem);
         }
         driven_click(radio_frames);
         enter(field_length, frames);
@@ -208,8 +207,8 @@ CalcError enter_audio_tracks(const std::vector<std::string>& tracks,
         sum += scale_rate_display(!unit.in_bits, unit.prefix, read);
     }
     if (sum > max_uint32) {
-        return CalcError{status_bad_value,
-                         std::string(tracks.empty() ? "--audio-of" : "--audio") + ": die Summe der Audio-Datenraten, " +
+        return CalcError{status_bad_value, std::string(tracks.empty() ? "--audio-of" : "--audio") +
+                                               ": die Summe der Audio-Datenraten, " +
                                                std::to_string(sum) +
                                                " b/s, ist größer als 4 294 967 295 b/s"};
     }
@@ -286,10 +285,10 @@ CalcError play_options(const CalcOptions& options, const CalcFiles& files) {
     // A length below 12 frames is 0 seconds, from which the dialog derives no video rate:
     // it would go on showing the one it had.
     if (!failed(error) && !options.video && length_entered && calc.length_seconds == 0) {
-        error = bad_value(files.length    ? "--length-of"
+        error = bad_value(files.length     ? "--length-of"
                           : options.frames ? "--frames"
                                            : "--time",
-                          files.length    ? files.length->path
+                          files.length     ? files.length->path
                           : options.frames ? *options.frames
                                            : *options.time,
                           "eine Länge unter einer Sekunde (weniger als 12 Frames) ergibt keine "
@@ -299,7 +298,9 @@ CalcError play_options(const CalcOptions& options, const CalcFiles& files) {
 }
 
 std::vector<MediumPreset> every_medium() {
-    // The list of the format "frei" holds the media of every other format.
+    // The list of the format "frei" holds the media of every other format. It is filled
+    // when the format is chosen; a format of "frei" set by an entry may show another list.
+    driven_click(radio_dvd);
     driven_click(radio_free);
     std::vector<MediumPreset> media;
     for (uint32_t i = 0; i < driven_list_count(field_medium); ++i) {

@@ -25,7 +25,7 @@ class FileReader {
             VideoFile read{};
             const VideoFileOutcome outcome = read_video_file_in_process(reader_, path, read);
             if (outcome != video_file_read) {
-                const CalcStatus status = outcome == video_file_unreadable ? status_unreadable_file
+                const CalcStatus status = outcome == video_file_unreadable  ? status_unreadable_file
                                           : outcome == video_file_no_reader ? status_unavailable
                                                                             : status_bad_value;
                 std::string problem = video_file_problem(outcome, read);
@@ -60,8 +60,8 @@ CalcError read_option_files(const CalcOptions& options, CalcFiles& files) {
         if (failed(error)) {
             return error;
         }
-        files.length =
-            FileLength{*options.length_of, file->duration_us, frames_of_duration(file->duration_us)};
+        files.length = FileLength{*options.length_of, file->duration_us,
+                                  frames_of_duration(file->duration_us)};
     }
     for (const std::string& path : options.audio_of) {
         const CalcError error = reader.read("--audio-of", path, file);
@@ -69,7 +69,8 @@ CalcError read_option_files(const CalcOptions& options, CalcFiles& files) {
             return error;
         }
         if (file->audio.empty()) {
-            return file_error("--audio-of", path, status_bad_value, "die Datei hat keine Audiospur");
+            return file_error("--audio-of", path, status_bad_value,
+                              "die Datei hat keine Audiospur");
         }
         for (const AudioStream& stream : file->audio) {
             if (stream.bit_rate == 0) {

@@ -70,9 +70,9 @@ CalcError set_value(CalcOptions& options, const std::string& name) {
 
 } // namespace
 
-const char* const calc_value_names[value_count] = {
-    "video-rate",  "audio-rate",     "result-size",  "max-size",
-    "reserve",     "length-seconds", "length-frames"};
+const char* const calc_value_names[value_count] = {"video-rate",   "audio-rate", "result-size",
+                                                   "max-size",     "reserve",    "length-seconds",
+                                                   "length-frames"};
 
 CalcError parse_options(int argc, const char* const* argv, CalcOptions& options) {
     for (int i = 1; i < argc; ++i) {

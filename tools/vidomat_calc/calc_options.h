@@ -32,9 +32,9 @@ struct CalcOptions {
     std::optional<std::string> max_size;
     std::optional<std::string> frames;
     std::optional<std::string> time;
-    std::optional<std::string> length_of;  // a video file whose length is taken
-    std::vector<std::string> audio;        // one rate per audio track
-    std::vector<std::string> audio_of;     // video files whose audio streams are added
+    std::optional<std::string> length_of; // a video file whose length is taken
+    std::vector<std::string> audio;       // one rate per audio track
+    std::vector<std::string> audio_of;    // video files whose audio streams are added
     std::optional<std::string> reserve;
     std::optional<std::string> margin;
     std::optional<std::string> video;

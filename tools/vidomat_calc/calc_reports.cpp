@@ -96,9 +96,9 @@ std::string does_not_fit_reason(bool video_entered) {
     if (budget.for_video == 0) {
         const uint64_t audio = calc.audio_rate;
         return "passt nicht: die Audio-Datenrate " + grouped(audio) + " b/s " +
-               (audio > budget.total ? "übersteigt um " + grouped(audio - budget.total) +
-                                           " b/s die "
-                                     : "braucht alle ") +
+               (audio > budget.total
+                    ? "übersteigt um " + grouped(audio - budget.total) + " b/s die "
+                    : "braucht alle ") +
                grouped(budget.total) + " b/s, die je Sekunde für Audio und Video bleiben; für " +
                "Video bleibt nichts";
     }

@@ -133,9 +133,9 @@ std::string from_files(const CalcFiles& files) {
     }
     std::string out = "Aus den Dateien:\n";
     if (files.length) {
-        out += "  Länge von „" + files.length->path + "“: " + seconds_of(files.length->duration_us) +
-               " s (" + grouped(files.length->duration_us) + " µs) = " +
-               grouped(files.length->frames) +
+        out += "  Länge von „" + files.length->path +
+               "“: " + seconds_of(files.length->duration_us) + " s (" +
+               grouped(files.length->duration_us) + " µs) = " + grouped(files.length->frames) +
                " Frames (25 je Sekunde, auf ganze Frames aufgerundet)\n";
     }
     for (const FileAudio& track : files.audio) {

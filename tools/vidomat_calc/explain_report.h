@@ -11,11 +11,11 @@
 
 // What is left for audio and video, per second, as the calculation divides it out.
 struct VideoBudget {
-    bool negative;        // reserve and overheads take more than the max. data amount
-    uint64_t over_bits;   // when negative: by how much
-    uint64_t per_second;  // otherwise: for audio and video per second (0 for length 0 s)
-    uint64_t total;       // the same, at most 4 294 967 295 b/s
-    uint64_t for_video;   // what the audio rate leaves of it, or 0
+    bool negative;       // reserve and overheads take more than the max. data amount
+    uint64_t over_bits;  // when negative: by how much
+    uint64_t per_second; // otherwise: for audio and video per second (0 for length 0 s)
+    uint64_t total;      // the same, at most 4 294 967 295 b/s
+    uint64_t for_video;  // what the audio rate leaves of it, or 0
 };
 VideoBudget video_budget();
 
