@@ -28,5 +28,5 @@ std::string video_file_problem(VideoFileOutcome outcome, const VideoFile& file) 
     case video_file_no_reader:
         break;
     }
-    return "das Programm, das Videodateien liest, lässt sich nicht starten";
+    return "vidomat-video-info, das Videodateien liest, lässt sich nicht starten";
 }

@@ -152,7 +152,7 @@ TEST_F(VideoFileReaderTest, AReaderThatFailsGivesADefinedStatus) {
         {"#!/bin/sh\necho 'read 90000000'\necho 'audio eins'\n", 65,
          "das Lesen der Datei brach ab"},
         {"#!/bin/sh\necho 'read 90000000'\nexit 3\n", 65, "das Lesen der Datei brach ab"},
-        {"", 69, "lässt sich nicht starten"},
+        {"", 69, "vidomat-video-info, das Videodateien liest, lässt sich nicht starten"},
     };
     for (const auto& reader : readers) {
         const std::string calc = copy_calc(reader.script);
