@@ -1,12 +1,14 @@
 # The front door: `make test` runs every test, `make run` starts the calculator.
 SHELL := /bin/bash
-PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev \
+PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libavformat-dev ffmpeg \
   libgtk-3-dev libxtst-dev fonts-liberation2 \
   g++-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils \
   libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 \
   dpkg-dev debhelper lintian desktop-file-utils zip unzip
-# The second line builds the Linux program on GTK 3 and drives it with the X test
-# extension (the dialog's font has the metrics of the Windows one); the third builds the
+# The first line builds vidomat-calc, which reads video files with FFmpeg's libavformat
+# (ffmpeg makes the files its tests read); the second builds the Linux program on GTK 3
+# and drives it with the X test extension (the dialog's font has the metrics of the
+# Windows one); the third builds the
 # Windows program and runs it under Wine on a virtual X display; the fourth holds the X
 # extensions Wine's display driver uses when present; the last makes and checks the
 # packages.
@@ -49,10 +51,11 @@ build-win32:
 	  -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-win32 -j$(JOBS)
 
-# Builds vidomat, the calculator on GTK, and starts it on your X display; it keeps
-# Vidomat.ini in $XDG_CONFIG_HOME/vidomat (~/.config/vidomat).
+# Builds vidomat, the calculator on GTK, and vidomat-calc, the calculator for scripts
+# (build-run/vidomat-calc), and starts vidomat on your X display; it keeps Vidomat.ini in
+# $XDG_CONFIG_HOME/vidomat (~/.config/vidomat).
 RUN_PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libgtk-3-dev libxtst-dev \
-  fonts-liberation2
+  fonts-liberation2 libavformat-dev
 run:
 	@if [ -z "$$DISPLAY" ]; then \
 	  echo "make run: no X display (DISPLAY is not set). vidomat shows its window on an X" \
@@ -61,7 +64,7 @@ run:
 	fi
 	@$(MAKE) --no-print-directory PACKAGES="$(RUN_PACKAGES)" deps
 	cmake -S . -B build-run -DCMAKE_BUILD_TYPE=Release >/dev/null
-	cmake --build build-run -j$(JOBS) --target vidomat
+	cmake --build build-run -j$(JOBS) --target vidomat vidomat-calc
 	build-run/vidomat
 
 # Builds vidomat.exe and starts it under Wine on your X display; it keeps Vidomat.ini in
@@ -95,7 +98,8 @@ fidelity: deps build build-win32
 FUZZ_TARGETS := readers settings actions calc
 FUZZ_SECONDS ?= 60
 FUZZ_WORK ?= /tmp/vidomat-fuzz
-FUZZ_PACKAGES := cmake make clang libclang-rt-14-dev libgtest-dev libgmock-dev
+FUZZ_PACKAGES := cmake make clang libclang-rt-14-dev libgtest-dev libgmock-dev pkgconf \
+  libavformat-dev
 FUZZ_OPTIONS_settings := -max_len=1000
 FUZZ_OPTIONS_actions := -max_len=2048
 FUZZ_OPTIONS_calc := -max_len=512
@@ -117,7 +121,8 @@ build-fuzz:
 	cmake --build build-fuzz -j$(JOBS) --target $(FUZZ_TARGETS:%=%_fuzz)
 
 # Benchmarks: the live path on the in-memory dialog, Release (-O2), Google Benchmark.
-BENCH_PACKAGES := cmake g++ make libbenchmark-dev libgtest-dev libgmock-dev
+BENCH_PACKAGES := cmake g++ make libbenchmark-dev libgtest-dev libgmock-dev pkgconf \
+  libavformat-dev
 .PHONY: bench build-bench
 
 bench: build-bench

@@ -28,10 +28,11 @@ namespace {
 constexpr uint32_t max_arguments = 24;
 
 const char* const option_names[] = {
-    "--format",  "--medium",  "--max-size", "--frames",     "--time",        "--audio",
-    "--reserve", "--margin",  "--video",    "--video-unit", "--result-unit", "--settings",
-    "--json",    "--explain", "--help",     "--version",    "--audio",       "--audio",
-    "-",         "--",        "--jso",      "-h",           "--json=1",      "--help="};
+    "--format",  "--medium",    "--max-size", "--frames",     "--time",        "--audio",
+    "--reserve", "--margin",    "--video",    "--video-unit", "--result-unit", "--settings",
+    "--json",    "--explain",   "--help",     "--version",    "--audio",       "--audio",
+    "-",         "--",          "--jso",      "-h",           "--json=1",      "--help=",
+    "--value",   "--length-of", "--audio-of"};
 
 const char* const words[] = {"dvd",
                              "frei",
@@ -53,6 +54,12 @@ const char* const words[] = {"dvd",
                              "Gb",
                              "kb",
                              "mB",
+                             "KiB",
+                             "Gib",
+                             "4.7GB",
+                             "video-rate",
+                             "length-frames",
+                             "result-size",
                              "",
                              " ",
                              "1:30:00",
@@ -386,7 +393,7 @@ void require_outcome(const std::vector<const char*>& argv, int status, const std
                      const std::string& err) {
     require(status == status_fits || status == status_does_not_fit || status == status_usage ||
             status == status_bad_value || status == status_bad_settings ||
-            status == status_output_failed);
+            status == status_unavailable || status == status_output_failed);
     // Writing to memory does not fail.
     require(status != status_output_failed);
     if (status != status_fits && status != status_does_not_fit) {
@@ -394,12 +401,24 @@ void require_outcome(const std::vector<const char*>& argv, int status, const std
         require(err.compare(0, 14, "vidomat-calc: ") == 0 && err.size() > 14 && err.back() == '\n');
         return;
     }
-    require(err.empty() && !out.empty() && out.back() == '\n' && valid_utf8(out));
+    require(!out.empty() && out.back() == '\n' && valid_utf8(out));
+    // A result says on standard error only why it does not fit (status 1, first) and
+    // notes, each one line of the tool's.
+    require(status == status_fits || err.compare(0, 26, "vidomat-calc: passt nicht:") == 0);
+    for (size_t at = 0; at < err.size(); at = err.find('\n', at) + 1) {
+        require(err.compare(at, 14, "vidomat-calc: ") == 0 &&
+                err.find('\n', at) != std::string::npos);
+    }
+    require(valid_utf8(err));
     CalcOptions options;
     require(!failed(parse_options(static_cast<int>(argv.size()), argv.data(), options)));
     if (options.output == output_json && !options.help && !options.version) {
         require(out.find('\n') == out.size() - 1);
         require(JsonCheck(out).one_object());
+    }
+    if (options.output == output_value && !options.help && !options.version) {
+        require(out.size() > 1 && out.size() <= 21 &&
+                out.find_first_not_of("0123456789") == out.size() - 1);
     }
 }
 

@@ -438,8 +438,11 @@ void memory_key_escape() {
     }
 }
 
+// The About box's keys stand for a menu item, and the message loop translates no such
+// key while a window holds the mouse, as an open list does (measured under Wine 8): the
+// key is swallowed and the list stays open.
 void memory_key_about() {
-    if (user_can_act()) {
+    if (user_can_act() && open_list_owner() == nullptr) {
         notify(cmd_about, notify_accelerator);
     }
 }

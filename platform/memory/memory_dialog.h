@@ -53,7 +53,8 @@ void memory_dropdown(uint32_t id);
 void memory_click(uint32_t id);
 // Chooses a menu item with the mouse.
 void memory_menu(uint32_t command);
-// Keys, wherever the focus is: Enter, Escape, Alt+"/" or Alt+"?".
+// Keys, wherever the focus is: Enter, Escape, Alt+"/" or Alt+"?"; while a list is open,
+// Alt+"/" and Alt+"?" do nothing.
 void memory_key_enter();
 void memory_key_escape();
 void memory_key_about();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the packages that packaging/make_packages.sh wrote into OUT as a user would meet
 # them: lintian finds no error and no warning in the .deb, the launcher is valid, the
-# unpacked package's vidomat-calc gives the dialog's video rate and its vidomat starts on
+# unpacked package's vidomat-calc gives the dialog's video rate, its vidomat-video-info
+# reads a media file (its FFmpeg libraries are there), and its vidomat starts on
 # a virtual X display and ends on Escape with status 0, and the zip holds the very
 # vidomat.exe that the Wine tests ran.
 # Usage: check_packages.sh OUT WINDOWS_EXE
@@ -38,6 +39,13 @@ echo "--- vidomat-calc from the package"
 json=$(cd "$work" && "$work/root/usr/bin/vidomat-calc" --medium "4,7 GB" --time 1:30:00 \
   --audio 224000 --json)
 grep -q '"168": "6 610 645"' <<<"$json" || fail "vidomat-calc gives: $json"
+
+echo "--- vidomat-video-info from the package reads a file ffmpeg made"
+ffmpeg -nostdin -hide_banner -loglevel error -f lavfi -i sine=sample_rate=48000:duration=2 \
+  -c:a pcm_s16le "$work/two_seconds.wav"
+report=$("$work/root/usr/libexec/vidomat/vidomat-video-info" "$work/two_seconds.wav")
+[ "$report" = $'read 2000000\naudio 0 768000 pcm_s16le' ] ||
+  fail "vidomat-video-info gives: $report"
 
 echo "--- vidomat from the package, on a virtual X display"
 dir=$work

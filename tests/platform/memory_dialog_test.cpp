@@ -488,9 +488,13 @@ TEST_F(MemoryDialog, TheKeysOfAListReportAsMeasuredAndAnOpenListTakesTheNextMous
     memory_key_step(combo_step_down);
     memory_key_f4();
     EXPECT_EQ(sequence(), "");
-    // An open list whose field loses the focus to a message box closes first.
+    // An open list whose field loses the focus to a message box closes first. The About
+    // box's key is swallowed while a list is open.
     memory_focus(176);
     memory_key_f4();
+    memory_key_about();
+    EXPECT_EQ(memory_about_count(), 0u);
+    EXPECT_TRUE(memory_list_open());
     sequence();
     platform_message_box("x", "y", 0);
     EXPECT_EQ(sequence(), "176:10 176:8 176:4");

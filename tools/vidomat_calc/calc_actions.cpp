@@ -1,5 +1,7 @@
 #include "tools/vidomat_calc/calc_actions.h"
 
+#include "tools/vidomat_calc/explain_report.h"
+
 #include "engine/calculator_state.h"
 #include "engine/field_conversion.h"
 #include "platform/shared/text_encoding.h"
@@ -11,7 +13,7 @@ namespace {
 
 const char* const value_help =
     "erwartet wird eine Zahl wie 224000, 224 000 oder 218,75, wahlweise mit einer Einheit: "
-    "B, KB, MB, GB (Bytes) oder b, Kb, Mb, Gb (Bits)";
+    "B, KB, MB, GB (Bytes) oder b, Kb, Mb, Gb (Bits), auch KiB, MiB, GiB, Kib, Mib, Gib";
 
 CalcError bad_value(const char* option, const std::string& value, const std::string& problem) {
     return CalcError{status_bad_value, std::string(option) + ": „" + value + "“: " + problem};
@@ -76,12 +78,30 @@ CalcError enter_quantity(const char* option, const std::string& value, Quantity 
     return error;
 }
 
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::string lower_case(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+// Format names in any case: the dialog shows "DVD" and "frei".
 CalcError choose_format(const std::string& format) {
-    if (format != "dvd" && format != "frei") {
+    const std::string name = lower_case(format);
+    if (name != "dvd" && name != "frei") {
         return bad_value("--format", format,
                          "angeboten werden dvd und frei (VCD und SVCD wählt der Dialog nicht)");
     }
-    driven_click(format == "dvd" ? radio_dvd : radio_free);
+    driven_click(name == "dvd" ? radio_dvd : radio_free);
     return no_error();
 }
 
@@ -94,8 +114,33 @@ bool list_holds(uint32_t id, const std::string& text) {
     return false;
 }
 
+// A medium's name as the list writes it, when it begins with the number: a decimal point
+// becomes the decimal comma, and the unit gets its space ("4.7GB" is "4,7 GB"). The rest
+// stays as written.
+std::string medium_as_listed(const std::string& medium) {
+    size_t at = 0;
+    while (at < medium.size() && is_digit(medium[at])) {
+        ++at;
+    }
+    if (at == 0) {
+        return medium;
+    }
+    std::string out = medium.substr(0, at);
+    if (at + 1 < medium.size() && (medium[at] == '.' || medium[at] == ',') &&
+        is_digit(medium[at + 1])) {
+        out += ',';
+        for (++at; at < medium.size() && is_digit(medium[at]); ++at) {
+            out += medium[at];
+        }
+    }
+    if (at < medium.size() && is_letter(medium[at])) {
+        out += ' ';
+    }
+    return out + medium.substr(at);
+}
+
 CalcError choose_medium(const std::string& medium) {
-    const std::string text = utf8_to_windows1252(medium);
+    const std::string text = utf8_to_windows1252(medium_as_listed(medium));
     if (list_holds(field_medium, text)) {
         driven_choose(field_medium, text);
     } else {
@@ -104,14 +149,26 @@ CalcError choose_medium(const std::string& medium) {
     if (!driven_field_text(field_medium).empty()) {
         return no_error();
     }
+    // The run ends with this error: the calculator may show the list of every medium.
     std::string media;
-    for (uint32_t i = 0; i < driven_list_count(field_medium); ++i) {
-        media += (i == 0 ? "" : ", ") + windows1252_to_utf8(driven_list_item(field_medium, i));
+    for (const MediumPreset& preset : every_medium()) {
+        media += (media.empty() ? "" : ", ") + preset.name;
     }
     return bad_value("--medium", medium, "kein bekanntes Medium; angeboten werden " + media);
 }
 
-CalcError enter_length(const CalcOptions& options) {
+CalcError enter_length(const CalcOptions& options, const CalcFiles& files) {
+    if (files.length) {
+        // The whole frames, entered as --frames enters them.
+        const std::string frames = std::to_string(files.length->frames);
+        const std::string problem = check_frames(frames);
+        if (!problem.empty()) {
+            return bad_value("--length-of", files.length->path, frames + " Frames: " + problem);
+        }
+        driven_click(radio_frames);
+        enter(field_length, frames);
+        return no_error();
+    }
     const bool frames = options.frames.has_value();
     const std::string& value = frames ? *options.frames : *options.time;
     const std::string problem = frames ? check_frames(value) : check_time(value);
@@ -123,10 +180,21 @@ CalcError enter_length(const CalcOptions& options) {
     return no_error();
 }
 
-// Several audio tracks: each rate read as the audio field reads it in its unit, the sum
-// entered in bits per second.
-CalcError enter_audio_tracks(const std::vector<std::string>& tracks) {
+// Several audio tracks, or tracks from files: each rate read as the audio field reads
+// it in its unit, the files' rates in bits per second, the sum entered in bits per second.
+CalcError enter_audio_tracks(const std::vector<std::string>& tracks,
+                             const std::vector<FileAudio>& file_tracks) {
     uint64_t sum = 0;
+    for (const FileAudio& track : file_tracks) {
+        // Each rate below 2^32: no sum of them can wrap.
+        if (track.stream.bit_rate > max_uint32) {
+            return bad_value("--audio-of", track.path,
+                             "die Audiospur " + std::to_string(track.stream.index) + " hat " +
+                                 std::to_string(track.stream.bit_rate) +
+                                 " b/s, mehr als 4 294 967 295 b/s");
+        }
+        sum += track.stream.bit_rate;
+    }
     for (const std::string& track : tracks) {
         std::string field_text;
         MixedNumber read{};
@@ -139,7 +207,8 @@ CalcError enter_audio_tracks(const std::vector<std::string>& tracks) {
         sum += scale_rate_display(!unit.in_bits, unit.prefix, read);
     }
     if (sum > max_uint32) {
-        return CalcError{status_bad_value, "--audio: die Summe der Audio-Datenraten, " +
+        return CalcError{status_bad_value, std::string(tracks.empty() ? "--audio-of" : "--audio") +
+                                               ": die Summe der Audio-Datenraten, " +
                                                std::to_string(sum) +
                                                " b/s, ist größer als 4 294 967 295 b/s"};
     }
@@ -169,7 +238,8 @@ CalcError set_unit_option(const char* option, const std::string& name, Quantity 
     Unit unit{};
     if (!parse_unit(name, unit)) {
         return bad_value(option, name,
-                         "keine Einheit; angeboten werden B, KB, MB, GB, b, Kb, Mb und Gb");
+                         "keine Einheit; angeboten werden B, KB, MB, GB, b, Kb, Mb und Gb (auch "
+                         "KiB, MiB, GiB, Kib, Mib, Gib)");
     }
     set_unit(quantity, unit);
     return no_error();
@@ -177,7 +247,7 @@ CalcError set_unit_option(const char* option, const std::string& name, Quantity 
 
 } // namespace
 
-CalcError play_options(const CalcOptions& options) {
+CalcError play_options(const CalcOptions& options, const CalcFiles& files) {
     CalcError error = no_error();
     if (options.format) {
         error = choose_format(*options.format);
@@ -188,13 +258,14 @@ CalcError play_options(const CalcOptions& options) {
     if (!failed(error) && options.max_size) {
         error = enter_quantity("--max-size", *options.max_size, quantity_max_size);
     }
-    if (!failed(error) && (options.frames || options.time)) {
-        error = enter_length(options);
+    const bool length_entered = options.frames || options.time || files.length;
+    if (!failed(error) && length_entered) {
+        error = enter_length(options, files);
     }
-    if (!failed(error) && options.audio.size() == 1) {
+    if (!failed(error) && options.audio.size() == 1 && files.audio.empty()) {
         error = enter_quantity("--audio", options.audio[0], quantity_audio);
-    } else if (!failed(error) && options.audio.size() > 1) {
-        error = enter_audio_tracks(options.audio);
+    } else if (!failed(error) && options.audio.size() + files.audio.size() > 0) {
+        error = enter_audio_tracks(options.audio, files.audio);
     }
     if (!failed(error) && options.reserve) {
         error = enter_quantity("--reserve", *options.reserve, quantity_reserve);
@@ -213,12 +284,84 @@ CalcError play_options(const CalcOptions& options) {
     }
     // A length below 12 frames is 0 seconds, from which the dialog derives no video rate:
     // it would go on showing the one it had.
-    if (!failed(error) && !options.video && (options.frames || options.time) &&
-        calc.length_seconds == 0) {
-        error = bad_value(options.frames ? "--frames" : "--time",
-                          options.frames ? *options.frames : *options.time,
+    if (!failed(error) && !options.video && length_entered && calc.length_seconds == 0) {
+        error = bad_value(files.length     ? "--length-of"
+                          : options.frames ? "--frames"
+                                           : "--time",
+                          files.length     ? files.length->path
+                          : options.frames ? *options.frames
+                                           : *options.time,
                           "eine Länge unter einer Sekunde (weniger als 12 Frames) ergibt keine "
                           "Video-Datenrate");
     }
     return error;
+}
+
+std::vector<MediumPreset> every_medium() {
+    // The list of the format "frei" holds the media of every other format. It is filled
+    // when the format is chosen; a format of "frei" set by an entry may show another list.
+    driven_click(radio_dvd);
+    driven_click(radio_free);
+    std::vector<MediumPreset> media;
+    for (uint32_t i = 0; i < driven_list_count(field_medium); ++i) {
+        const std::string name = driven_list_item(field_medium, i);
+        driven_choose(field_medium, name);
+        media.push_back(MediumPreset{windows1252_to_utf8(name), calc.max_size_bits});
+    }
+    return media;
+}
+
+namespace {
+
+// A number (digits with group spaces, decimals after ',' or '.') times 1000^prefix, as a
+// canonical decimal text: no group spaces, no leading zeros, no trailing decimal zeros.
+std::string decimal_times_thousands(const std::string& number, uint32_t prefix) {
+    std::string whole;
+    std::string fraction;
+    bool in_fraction = false;
+    for (const char c : number) {
+        if (c == ',' || c == '.') {
+            in_fraction = true;
+        } else if (c != ' ') {
+            (in_fraction ? fraction : whole) += c;
+        }
+    }
+    const size_t shift = 3 * static_cast<size_t>(prefix);
+    fraction.resize(fraction.size() > shift ? fraction.size() : shift, '0');
+    whole += fraction.substr(0, shift);
+    fraction.erase(0, shift);
+    whole.erase(0, whole.find_first_not_of('0'));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return (whole.empty() ? "0" : whole) + (fraction.empty() ? "" : "." + fraction);
+}
+
+const char* const powers[4] = {"", "", "²", "³"};
+
+} // namespace
+
+std::string max_size_note(const std::string& max_size) {
+    ValueText text;
+    if (split_value(max_size, text) != value_ok || !text.has_unit || text.unit.in_bits ||
+        text.unit.prefix == 0) {
+        return "";
+    }
+    const uint64_t asked_bytes = calc.max_size_bits / 8;
+    const std::string asked = decimal_times_thousands(text.number, text.unit.prefix);
+    for (const MediumPreset& medium : every_medium()) {
+        // The medium's name begins with its size in decimal units: "4,7 GB", "700 MB / ...".
+        ValueText size;
+        const size_t end = medium.name.find(' ', medium.name.find(' ') + 1);
+        if (split_value(medium.name.substr(0, end), size) != value_ok || !size.has_unit ||
+            size.unit.in_bits || decimal_times_thousands(size.number, size.unit.prefix) != asked) {
+            continue;
+        }
+        const std::string unit = unit_name(text.unit);
+        const std::string power = powers[text.unit.prefix];
+        return "Hinweis: --max-size „" + max_size + "“ rechnet mit 1 " + unit + " = 1024" + power +
+               " B und ergibt " + grouped(asked_bytes) + " B; das Medium „" + medium.name +
+               "“ meint 1 " + unit_name(size.unit) + " = 1000" + powers[size.unit.prefix] +
+               " B und fasst " + grouped(medium.capacity_bits / 8) + " B: dafür --medium \"" +
+               medium.name + "\"";
+    }
+    return "";
 }

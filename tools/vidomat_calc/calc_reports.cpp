@@ -2,6 +2,7 @@
 
 #include "engine/calculator_state.h"
 #include "platform/shared/text_encoding.h"
+#include "tools/vidomat_calc/explain_report.h"
 #include "tools/vidomat_script/driven_dialog.h"
 #include "tools/vidomat_script/snapshot.h"
 
@@ -61,4 +62,46 @@ std::string json_report(bool fits) {
     out += json_key("length_frames", calc.length_frames);
     out += "\"fields\": " + snapshot_fields() + ", \"state\": " + snapshot_state() + "}\n";
     return out;
+}
+
+std::string value_report(CalcValue value) {
+    const uint64_t values[value_count] = {
+        calc.video_rate_shown, calc.audio_rate_shown, calc.result_size_bits, calc.max_size_bits,
+        calc.reserve_bits,     calc.length_seconds,   calc.length_frames};
+    return std::to_string(values[value]) + "\n";
+}
+
+namespace {
+
+// "N bit (M B)", the bytes rounded up: at least that much has to go.
+std::string bits_and_bytes(uint64_t bits) {
+    return grouped(bits) + " bit (" + grouped(bits / 8 + (bits % 8 != 0 ? 1 : 0)) + " B)";
+}
+
+} // namespace
+
+std::string does_not_fit_reason(bool video_entered) {
+    if (video_entered) {
+        return "passt nicht: die resultierende Datenmenge übersteigt die max. Datenmenge um " +
+               bits_and_bytes(calc.result_size_bits - calc.max_size_bits);
+    }
+    const VideoBudget budget = video_budget();
+    if (budget.negative) {
+        return "passt nicht: reservieren und Overhead übersteigen die max. Datenmenge um " +
+               bits_and_bytes(budget.over_bits) + "; für Audio und Video bleibt nichts";
+    }
+    if (calc.length_seconds == 0) {
+        return "passt nicht: aus der Länge 0 s folgt keine Video-Datenrate";
+    }
+    if (budget.for_video == 0) {
+        const uint64_t audio = calc.audio_rate;
+        return "passt nicht: die Audio-Datenrate " + grouped(audio) + " b/s " +
+               (audio > budget.total
+                    ? "übersteigt um " + grouped(audio - budget.total) + " b/s die "
+                    : "braucht alle ") +
+               grouped(budget.total) + " b/s, die je Sekunde für Audio und Video bleiben; für " +
+               "Video bleibt nichts";
+    }
+    return "passt nicht: für Video bleiben " + grouped(budget.for_video) +
+           " b/s, nach dem Sicherheitsfaktor 0 b/s";
 }

@@ -1,6 +1,7 @@
 #include "tools/vidomat_calc/calc_run.h"
 
 #include "tools/vidomat_calc/calc_actions.h"
+#include "tools/vidomat_calc/calc_files.h"
 #include "tools/vidomat_calc/calc_options.h"
 #include "tools/vidomat_calc/calc_reports.h"
 #include "tools/vidomat_calc/calculator_start.h"
@@ -32,9 +33,14 @@ int run_calc(int argc, const char* const* argv, std::FILE* out, std::FILE* err) 
         print(options.help ? calc_help_text : calc_version_text, out);
         return status_fits;
     }
-    error = start_with_settings(options.settings);
+    // The files first: a file that cannot be read stops the run before the first action.
+    CalcFiles files;
+    error = read_option_files(options, files);
     if (!failed(error)) {
-        error = play_options(options);
+        error = start_with_settings(options.settings);
+    }
+    if (!failed(error)) {
+        error = play_options(options, files);
     }
     if (failed(error)) {
         return fail(error, err);
@@ -44,7 +50,9 @@ int run_calc(int argc, const char* const* argv, std::FILE* out, std::FILE* err) 
     if (options.output == output_json) {
         print(json_report(fits), out);
     } else if (options.output == output_explain) {
-        print(explain_report(video_entered, fits), out);
+        print(explain_report(video_entered, fits, files), out);
+    } else if (options.output == output_value) {
+        print(value_report(options.value), out);
     } else {
         print(fields_report(), out);
     }
@@ -52,6 +60,14 @@ int run_calc(int argc, const char* const* argv, std::FILE* out, std::FILE* err) 
         // Neither "fits" nor "does not fit" may stand for output that never arrived.
         return fail(CalcError{status_output_failed, "die Ausgabe konnte nicht geschrieben werden"},
                     err);
+    }
+    if (!fits) {
+        std::fprintf(err, "vidomat-calc: %s\n", does_not_fit_reason(video_entered).c_str());
+    }
+    // Last: finding the note takes the calculator through every medium.
+    const std::string note = options.max_size ? max_size_note(*options.max_size) : "";
+    if (!note.empty()) {
+        std::fprintf(err, "vidomat-calc: %s\n", note.c_str());
     }
     return fits ? status_fits : status_does_not_fit;
 }

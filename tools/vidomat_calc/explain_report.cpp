@@ -8,7 +8,8 @@ namespace {
 constexpr size_t label_width = 46;
 constexpr size_t number_width = 16;
 
-// Digits grouped in threes by a space, as the dialog writes them.
+} // namespace
+
 std::string grouped(uint64_t value) {
     const std::string digits = std::to_string(value);
     std::string out;
@@ -20,6 +21,23 @@ std::string grouped(uint64_t value) {
     }
     return out;
 }
+
+VideoBudget video_budget() {
+    VideoBudget budget{};
+    if (static_cast<int64_t>(calc.payload_bits) < 0) {
+        budget.negative = true;
+        budget.over_bits = static_cast<uint64_t>(0) - calc.payload_bits;
+        return budget;
+    }
+    if (calc.length_seconds != 0) {
+        budget.per_second = mixed_divide_wide(calc.payload_bits, calc.length_seconds).whole;
+    }
+    budget.total = budget.per_second > max_uint32 ? max_uint32 : budget.per_second;
+    budget.for_video = budget.total > calc.audio_rate ? budget.total - calc.audio_rate : 0;
+    return budget;
+}
+
+namespace {
 
 // Characters, not bytes: the labels hold umlauts.
 size_t width(const std::string& text) {
@@ -56,10 +74,9 @@ std::string budget(bool video_entered) {
                     grouped(calc.overhead_per_frame_bits) + " bit)",
                 grouped(calc.frames_overhead_bits), "bit");
     out += step("−", "fester Overhead", grouped(calc.fixed_overhead_bits), "bit");
-    const int64_t payload = static_cast<int64_t>(calc.payload_bits);
-    if (payload < 0) {
-        out += step("=", "für Audio und Video",
-                    "−" + grouped(static_cast<uint64_t>(0) - calc.payload_bits), "bit",
+    const VideoBudget numbers = video_budget();
+    if (numbers.negative) {
+        out += step("=", "für Audio und Video", "−" + grouped(numbers.over_bits), "bit",
                     "negativ: Video-Datenrate 0");
         return out;
     }
@@ -67,12 +84,12 @@ std::string budget(bool video_entered) {
     if (calc.length_seconds == 0) {
         return out + "  Länge 0 s: daraus folgt keine Video-Datenrate.\n";
     }
-    const uint64_t per_second = mixed_divide_wide(calc.payload_bits, calc.length_seconds).whole;
-    const uint64_t total = per_second > max_uint32 ? max_uint32 : per_second;
+    const uint64_t per_second = numbers.per_second;
+    const uint64_t total = numbers.total;
     out += step("÷", "Länge " + grouped(calc.length_seconds) + " s", grouped(per_second), "b/s",
                 total < per_second ? "mehr als 32 bit: 4 294 967 295 b/s" : "");
     out += step("−", "Audio-Datenrate", grouped(calc.audio_rate), "b/s");
-    const uint64_t for_video = total > calc.audio_rate ? total - calc.audio_rate : 0;
+    const uint64_t for_video = numbers.for_video;
     out += step("=", "für Video", grouped(for_video), "b/s",
                 for_video == 0 ? "nichts bleibt für Video" : "");
     if (video_entered) {
@@ -104,8 +121,32 @@ std::string way_back(bool fits) {
     return out;
 }
 
+// The exact duration a file states, in seconds with its six decimals.
+std::string seconds_of(uint64_t duration_us) {
+    const std::string micros = std::to_string(duration_us % 1000000);
+    return grouped(duration_us / 1000000) + "," + std::string(6 - micros.size(), '0') + micros;
+}
+
+std::string from_files(const CalcFiles& files) {
+    if (!files.length && files.audio.empty()) {
+        return "";
+    }
+    std::string out = "Aus den Dateien:\n";
+    if (files.length) {
+        out += "  Länge von „" + files.length->path +
+               "“: " + seconds_of(files.length->duration_us) + " s (" +
+               grouped(files.length->duration_us) + " µs) = " + grouped(files.length->frames) +
+               " Frames (25 je Sekunde, auf ganze Frames aufgerundet)\n";
+    }
+    for (const FileAudio& track : files.audio) {
+        out += "  Audio von „" + track.path + "“, Spur " + std::to_string(track.stream.index) +
+               " (" + track.stream.codec + "): " + grouped(track.stream.bit_rate) + " b/s\n";
+    }
+    return out;
+}
+
 } // namespace
 
-std::string explain_report(bool video_entered, bool fits) {
-    return budget(video_entered) + way_back(fits);
+std::string explain_report(bool video_entered, bool fits, const CalcFiles& files) {
+    return from_files(files) + budget(video_entered) + way_back(fits);
 }

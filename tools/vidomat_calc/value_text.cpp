@@ -5,6 +5,8 @@
 namespace {
 
 const char* const unit_names[2][4] = {{"B", "KB", "MB", "GB"}, {"b", "Kb", "Mb", "Gb"}};
+// The same prefixes by their binary names: the selectors' K, M and G are 1024, 1024², 1024³.
+const char* const binary_unit_names[2][4] = {{"", "KiB", "MiB", "GiB"}, {"", "Kib", "Mib", "Gib"}};
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -45,7 +47,8 @@ bool is_plain_digits(const std::string& text, size_t at, size_t end) {
 bool parse_unit(const std::string& text, Unit& unit) {
     for (uint32_t bits = 0; bits < 2; ++bits) {
         for (uint32_t prefix = 0; prefix < std::size(unit_names[bits]); ++prefix) {
-            if (text == unit_names[bits][prefix]) {
+            if (text == unit_names[bits][prefix] ||
+                (prefix > 0 && text == binary_unit_names[bits][prefix])) {
                 unit = Unit{bits == 1, prefix};
                 return true;
             }

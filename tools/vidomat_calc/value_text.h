@@ -14,7 +14,8 @@ struct Unit {
     uint32_t prefix;
 };
 
-// "B" "KB" "MB" "GB" "b" "Kb" "Mb" "Gb": the selectors' item texts. False for any other.
+// "B" "KB" "MB" "GB" "b" "Kb" "Mb" "Gb": the selectors' item texts, and "KiB" "MiB" "GiB"
+// "Kib" "Mib" "Gib" for the same units. False for any other.
 bool parse_unit(const std::string& text, Unit& unit);
 const char* unit_name(Unit unit);
 

@@ -285,6 +285,28 @@ bool click_item(uint32_t id, int32_t index) {
     return true;
 }
 
+// The spot between the group boxes "max. Datenmenge" and "Audio-Datenrate": no control,
+// no group box's text, and no list drops over it (the medium's list ends left of it, the
+// audio rate's list begins right of it).
+POINT empty_spot() {
+    RECT left;
+    RECT right;
+    GetWindowRect(control(group_max_size), &left);
+    GetWindowRect(control(group_audio_rate), &right);
+    return POINT{(left.right + right.left) / 2, (left.top + left.bottom) / 2};
+}
+
+// Moves the pointer there without a click, when it is not there already.
+void rest_pointer(POINT at) {
+    POINT now;
+    if (GetCursorPos(&now) == FALSE || now.x != at.x || now.y != at.y) {
+        send({mouse_input(0, at)});
+    }
+}
+
+// The keys of a drop-down list, in the order of DrivenKey.
+constexpr WORD list_keys[] = {VK_DOWN, VK_UP, VK_NEXT, VK_PRIOR, VK_F4};
+
 // A point of the title bar where the close box is: the dialog itself says where.
 POINT close_box() {
     RECT rect;
@@ -714,10 +736,26 @@ uint32_t driven_about_count() {
     return about_count;
 }
 
-void driven_key(DrivenKey) {}
-
-bool driven_list_open() {
-    return false;
+void driven_key(DrivenKey key) {
+    if (!dialog_alive()) {
+        return;
+    }
+    const WORD virtual_key = list_keys[key < std::size(list_keys) ? key : driven_key_down];
+    // The pointer rests on the empty spot while the key goes down: a list that opens under
+    // the pointer would follow it.
+    run({step([] { rest_pointer(empty_spot()); }), step([virtual_key] { press(virtual_key); })});
 }
 
-void driven_click_empty_spot() {}
+bool driven_list_open() {
+    if (!dialog_alive()) {
+        return false;
+    }
+    return std::any_of(std::begin(drop_down_combo_boxes), std::end(drop_down_combo_boxes),
+                       [](uint32_t id) { return list_open(id); });
+}
+
+void driven_click_empty_spot() {
+    if (dialog_alive()) {
+        run({step([] { click_at(empty_spot()); })});
+    }
+}

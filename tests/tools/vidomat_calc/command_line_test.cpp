@@ -20,6 +20,8 @@ struct CommandLine {
     // Lines that standard output must hold (status 0 and 1), or what the message on
     // standard error must hold (the other statuses, which print nothing on stdout).
     std::vector<std::string> expected;
+    // With status 0 and 1: what standard error must hold; empty: nothing at all.
+    std::vector<std::string> note = {};
 };
 
 const CommandLine command_lines[] = {
@@ -47,15 +49,19 @@ const CommandLine command_lines[] = {
       "resultierende Datenmenge: 4 702 999 325 B"}},
     // 12 000 000 * 10 000 / 9 991 = 12 010 809; + 224 000; * 3 600 + 649 840 000 =
     // 44 695 152 400 bit, above 37 624 000 000.
+    // 44 695 152 400 - 37 624 000 000 = 7 071 152 400 bit = 883 894 050 B too much.
     {"a video rate too high for the medium",
      {"--video", "12 000 000"},
      1,
-     {"Video-Datenrate: 12 000 000 b/s", "resultierende Datenmenge: 5 586 894 050 B"}},
+     {"Video-Datenrate: 12 000 000 b/s", "resultierende Datenmenge: 5 586 894 050 B"},
+     {"vidomat-calc: passt nicht: die resultierende Datenmenge übersteigt die max. Datenmenge "
+      "um 7 071 152 400 bit (883 894 050 B)\n"}},
     // 8 000 KB/s = 65 536 000 b/s: 237 598 366 000 bit = 28 323,932 4.. MB.
     {"a video rate in KB and the result in MB",
      {"--video", "8000 KB", "--result-unit", "MB"},
      1,
-     {"Video-Datenrate: 8 000 KB/s", "resultierende Datenmenge: 28 323,9324 MB"}},
+     {"Video-Datenrate: 8 000 KB/s", "resultierende Datenmenge: 28 323,9324 MB"},
+     {"um 199 974 366 000 bit (24 996 795 750 B)"}},
     // 224 000 + 192 * 1 024 = 420 608 b/s: (10 270 600 - 420 608) * 0,9991 = 9 841 127.
     {"two audio tracks, one in Kb",
      {"--audio", "224000", "--audio", "192 Kb"},
@@ -70,19 +76,39 @@ const CommandLine command_lines[] = {
     {"audio above what the medium holds per second",
      {"--audio", "10300000"},
      1,
-     {"Video-Datenrate: 0 b/s"}},
+     {"Video-Datenrate: 0 b/s"},
+     {"passt nicht: die Audio-Datenrate 10 300 000 b/s übersteigt um 29 400 b/s die "
+      "10 270 600 b/s, die je Sekunde für Audio und Video bleiben"}},
     // 5 GB reserve = 42 949 672 960 bit: the payload is negative. Result: 3 600 * 224 000
     // + 649 840 000 + 42 949 672 960 = 44 405 912 960 bit.
     {"a reserve larger than the medium",
      {"--reserve", "5 GB"},
      1,
-     {"reservieren: 5 GB", "Video-Datenrate: 0 b/s", "resultierende Datenmenge: 5 550 739 120 B"}},
+     {"reservieren: 5 GB", "Video-Datenrate: 0 b/s", "resultierende Datenmenge: 5 550 739 120 B"},
+     {"passt nicht: reservieren und Overhead übersteigen die max. Datenmenge um "
+      "5 975 512 960 bit (746 939 120 B)"}},
     // 4,7 GB in bytes = 4,7 * 8 * 1 073 741 824 = 40 372 692 582 bit (rounded down).
     {"a max. data amount with a decimal point",
      {"--max-size", "4.7 GB"},
      0,
      {"Ausgabeformat: frei", "max. Datenmenge: 4,7 GB", "Video-Datenrate: 10 800 395 b/s",
-      "resultierende Datenmenge: 5 046 585 800 B"}},
+      "resultierende Datenmenge: 5 046 585 800 B"},
+     {"Hinweis: --max-size „4.7 GB“ rechnet mit 1 GB = 1024³ B und ergibt 5 046 586 572 B; "
+      "das Medium „4,7 GB“ meint 1 GB = 1000³ B und fasst 4 703 000 000 B: dafür --medium "
+      "\"4,7 GB\"\n"}},
+    // The same medium sizes in other binary units, and sizes that are no medium's.
+    {"700 MiB is not the CD's 700 MB",
+     {"--max-size", "700 MiB"},
+     0,
+     {"max. Datenmenge: 700 MB"},
+     {"734 003 200 B", "„700 MB / 80 Min.“", "700 000 000 B"}},
+    {"8500 MB is not the 8,5 GB medium", {"--max-size", "8500 MB"}, 0, {}, {"„8,5 GB“"}},
+    {"4,7 Gb are bits, no medium's size", {"--max-size", "4,7 Gb"}, 0, {"max. Datenmenge: 4,7 Gb"}},
+    {"4,8 GB is no medium's size", {"--max-size", "4,8 GB"}, 0, {"max. Datenmenge: 4,8 GB"}},
+    {"bytes without a prefix are what they say",
+     {"--max-size", "4 700 000 000 B"},
+     0,
+     {"max. Datenmenge: 4 700 000 000 B"}},
     // The shown video rate stays the one read back before the unit changed.
     {"the video rate shown in Mb",
      {"--video-unit", "Mb"},
@@ -100,10 +126,52 @@ const CommandLine command_lines[] = {
     {"the free format", {"--format", "frei"}, 0, {"Ausgabeformat: frei", "Medium: 4,7 GB"}},
     {"a margin of 2,5 %", {"--margin", "2.5"}, 0, {"Sicherheitsreserve (%): 2,5"}},
 
+    // Names as people write them.
+    {"a format name in capitals", {"--format", "DVD"}, 0, {"Ausgabeformat: DVD"}},
+    {"a format name in mixed case", {"--format", "Frei"}, 0, {"Ausgabeformat: frei"}},
+    {"a medium with a decimal point",
+     {"--medium", "4.7 GB"},
+     0,
+     {"Medium: 4,7 GB", "max. Datenmenge: 4 703 000 000 B"}},
+    {"a medium without the space", {"--medium", "8,5GB"}, 0, {"max. Datenmenge: 8 540 000 000 B"}},
+    {"a medium with a point and without the space",
+     {"--medium", "4.7GB"},
+     0,
+     {"Medium: 4,7 GB", "max. Datenmenge: 4 703 000 000 B"}},
+    {"a medium of whole gigabytes without the space",
+     {"--medium", "13GB"},
+     0,
+     {"Medium: 13 GB", "max. Datenmenge: 13 240 000 000 B"}},
+    {"a CD medium without the space",
+     {"--medium", "700MB / 80 Min."},
+     0,
+     {"Medium: 700 MB / 80 Min.", "max. Datenmenge: 700 000 000 B"}},
+    // 1 GiB = 8 589 934 592 bit; 192 Kib = 196 608 b/s: (36 974 160 000 - 8 589 934 592)
+    // / 3 600 = 7 884 507; (7 884 507 - 196 608) * 0,9991 = 7 680 979.
+    {"binary unit names",
+     {"--reserve", "1 GiB", "--audio", "192Kib"},
+     0,
+     {"reservieren: 1 GB", "Audio-Datenrate: 192 Kb/s", "Video-Datenrate: 7 680 979 b/s"}},
+    {"a binary unit name for the shown unit",
+     {"--video-unit", "Mib"},
+     0,
+     {"Video-Datenrate: 9,572561 Mb/s"}},
+
     {"unknown option", {"--bogus"}, 64, {"„--bogus“"}},
     {"missing value", {"--medium"}, 64, {"--medium"}},
     {"an argument without option", {"4,7 GB"}, 64, {"„4,7 GB“"}},
     {"frames and time", {"--frames", "90000", "--time", "1:00:00"}, 64, {"--frames", "--time"}},
+    {"a length from a file and in frames",
+     {"--length-of", "film.mpg", "--frames", "90000"},
+     64,
+     {"--length-of", "--frames"}},
+    {"a quantity that --value does not know",
+     {"--value", "video"},
+     64,
+     {"„video“", "video-rate, audio-rate, result-size, max-size, reserve, length-seconds, "
+                 "length-frames"}},
+    {"--value and --json", {"--value", "video-rate", "--json"}, 64, {"--value", "--json"}},
+    {"--value twice", {"--value", "video-rate", "--value=audio-rate"}, 64, {"--value"}},
     {"json and explain", {"--json", "--explain"}, 64, {"--json", "--explain"}},
     {"an option twice", {"--medium", "4,7 GB", "--medium=13 GB"}, 64, {"--medium"}},
 
@@ -120,7 +188,10 @@ const CommandLine command_lines[] = {
     {"a medium that names none",
      {"--medium", "4,8 GB"},
      65,
-     {"--medium", "„4,8 GB“", "1,4 GB, 2,6 GB, 4,7 GB, 8,5 GB, 9,4 GB, 13 GB, 17 GB"}},
+     {"--medium", "„4,8 GB“",
+      "1,4 GB, 2,6 GB, 4,7 GB, 8,5 GB, 9,4 GB, 13 GB, 17 GB, 650 MB / 74 Min., "
+      "700 MB / 80 Min., 740 MB / 84 Min., 800 MB / 90 Min., 870 MB / 99 Min.\n"}},
+    {"a format the dialog does not offer, in capitals", {"--format", "SVCD"}, 65, {"„SVCD“"}},
     {"a format the dialog does not offer", {"--format", "vcd"}, 65, {"--format", "„vcd“"}},
     {"a margin of 100 %", {"--margin", "100"}, 65, {"--margin", "100 %"}},
     {"frames with a comma", {"--frames", "1,5"}, 65, {"--frames"}},
@@ -143,8 +214,15 @@ TEST_P(CommandLineTest, GivesTheWorkedOutOutcome) {
             << "expected \"" << expected << "\" in:\n"
             << where;
     }
-    if (printed) {
+    if (printed && line.note.empty()) {
         EXPECT_EQ(run.err, "");
+    } else if (printed) {
+        EXPECT_EQ(run.err.rfind("vidomat-calc: ", 0), 0u) << run.err;
+        for (const std::string& expected : line.note) {
+            EXPECT_NE(run.err.find(expected), std::string::npos)
+                << "expected \"" << expected << "\" on standard error:\n"
+                << run.err;
+        }
     } else {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("vidomat-calc: ", 0), 0u) << run.err;
@@ -160,5 +238,28 @@ std::string case_name(const ::testing::TestParamInfo<CommandLine>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineTest, ::testing::ValuesIn(command_lines), case_name);
+
+// --value prints the quantity alone, as the JSON summary has it, also when it does not fit.
+using ValueTest = TemporaryFolderTest;
+
+TEST_F(ValueTest, PrintsOneBareInteger) {
+    const struct {
+        const char* name;
+        const char* value;
+    } values[] = {
+        {"video-rate", "10037558"},  {"audio-rate", "224000"}, {"result-size", "37623996400"},
+        {"max-size", "37624000000"}, {"reserve", "0"},         {"length-seconds", "3600"},
+        {"length-frames", "90000"}};
+    for (const auto& value : values) {
+        const ProgramRun run = run_calc({"--value", value.name}, folder_);
+        EXPECT_EQ(run.status, 0) << value.name;
+        EXPECT_EQ(run.out, std::string(value.value) + "\n") << value.name;
+        EXPECT_EQ(run.err, "") << value.name;
+    }
+    // 12 000 000 * 10 000 / 9 991 = 12 010 809; + 224 000; * 3 600 + 649 840 000.
+    const ProgramRun too_much = run_calc({"--video", "12 000 000", "--value=result-size"}, folder_);
+    EXPECT_EQ(too_much.status, 1);
+    EXPECT_EQ(too_much.out, "44695152400\n");
+}
 
 } // namespace

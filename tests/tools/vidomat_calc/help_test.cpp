@@ -24,9 +24,9 @@ TEST_F(HelpTest, HelpAndManPageNameEveryOption) {
     const ProgramRun help = run_calc({"--help"}, folder_);
     EXPECT_EQ(help.status, 0);
     const std::string man_page = read_whole_file(VIDOMAT_CALC_MAN_PAGE);
-    for (const char* option :
-         {"format", "medium", "max-size", "frames", "time", "audio", "reserve", "margin", "video",
-          "video-unit", "result-unit", "settings", "json", "explain", "help", "version"}) {
+    for (const char* option : {"format", "medium", "max-size", "frames", "time", "audio", "reserve",
+                               "margin", "video", "video-unit", "result-unit", "settings", "json",
+                               "explain", "help", "version", "length-of", "audio-of", "value"}) {
         EXPECT_NE(help.out.find(std::string("--") + option + " "), std::string::npos) << option;
         std::string man_name = "\\-\\-";
         for (const char* c = option; *c != '\0'; ++c) {
