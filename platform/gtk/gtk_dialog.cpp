@@ -97,7 +97,6 @@ struct Dialog {
     GtkWidget* popup;
     GtkWidget* popup_scroller;
     GtkWidget* popup_list;
-    int popup_line_height;
     Control* popup_owner;
     // Set while the program itself changes a widget: its signals are the program's.
     bool program_writes;
@@ -304,11 +303,11 @@ void show_list_selection(const Control& control) {
 
 // As many lines as the combo box says the open list shows (its items, up to its room),
 // so that the page keys step by what is seen; one empty line for an empty list.
-int list_height(const Control& control, int line) {
+int list_height(const Control& control) {
     const int lines = control.box.item_count > 0 && control.box.page_rows > 0
                           ? static_cast<int>(control.box.page_rows)
                           : 1;
-    return lines * line + 2;
+    return lines * list_line_height + 2;
 }
 
 void set_list_size(int width, int height) {
@@ -320,37 +319,19 @@ void set_list_size(int width, int height) {
     gtk_window_resize(GTK_WINDOW(dialog.popup), width, height);
 }
 
-// The first time a list shows, the height of its lines becomes known: the list takes
-// the height its lines need.
-gboolean fit_list(gpointer) {
-    Control* const control = dialog.popup_owner;
-    if (control == nullptr || control->box.item_count == 0) {
-        return G_SOURCE_REMOVE;
-    }
-    GtkTreePath* const path = gtk_tree_path_new_first();
-    GdkRectangle area;
-    gtk_tree_view_get_background_area(GTK_TREE_VIEW(dialog.popup_list), path, nullptr, &area);
-    gtk_tree_path_free(path);
-    if (area.height > 0 && area.height != dialog.popup_line_height) {
-        dialog.popup_line_height = area.height;
-        GtkAllocation allocation;
-        gtk_widget_get_allocation(control->widget, &allocation);
-        set_list_size(allocation.width, list_height(*control, area.height));
-    }
-    return G_SOURCE_REMOVE;
-}
-
 void show_list(Control& control) {
     GtkAllocation allocation;
     gtk_widget_get_allocation(control.widget, &allocation);
     gint left = 0;
     gint top = 0;
     gdk_window_get_origin(gtk_widget_get_window(control.widget), &left, &top);
-    // As high as its lines, up to the room the layout gives it; the height of a line is
-    // known once the list has laid out its first line (fit_list).
     gtk_tree_view_set_model(GTK_TREE_VIEW(dialog.popup_list), GTK_TREE_MODEL(control.store));
-    const int height = list_height(control, dialog.popup_line_height);
-    set_list_size(allocation.width, height);
+    // A scroll bar only when the list holds more items than it shows: a hidden one would
+    // still make a short list higher than its lines.
+    gtk_scrolled_window_set_policy(
+        GTK_SCROLLED_WINDOW(dialog.popup_scroller), GTK_POLICY_NEVER,
+        control.box.item_count > control.box.page_rows ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER);
+    set_list_size(allocation.width, list_height(control));
     gtk_window_move(GTK_WINDOW(dialog.popup), left + allocation.x,
                     top + allocation.y + allocation.height);
     gtk_widget_show_all(dialog.popup);
@@ -358,28 +339,27 @@ void show_list(Control& control) {
     // The open list's edit text is selected, so that typing replaces it.
     gtk_editable_select_region(GTK_EDITABLE(control.entry), 0, -1);
     dialog.popup_owner = &control;
-    if (dialog.popup_line_height == list_line_height) {
-        g_idle_add(fit_list, nullptr);
-    }
     gtk_grab_add(dialog.popup);
     GdkDisplay* const display = gtk_widget_get_display(dialog.popup);
     gdk_seat_grab(gdk_display_get_default_seat(display), gtk_widget_get_window(dialog.popup),
                   GDK_SEAT_CAPABILITY_ALL, TRUE, nullptr, nullptr, nullptr, nullptr);
 }
 
+// The combo box whose list is open, or nullptr.
+Control* open_list_owner() {
+    for (uint32_t i = 0; i < dialog.control_count; ++i) {
+        Control& control = dialog.controls[i];
+        if (control.kind == kind_drop_down_combo && list_open(control)) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
 // The popup shows the list that its combo box says is open, if any, and marks its
 // selected item; a list a handler closed meanwhile goes.
 void follow_open_list() {
-    Control* owner = nullptr;
-    for (uint32_t i = 0; i < dialog.control_count && owner == nullptr; ++i) {
-        Control& control = dialog.controls[i];
-        if (control.kind == kind_drop_down_combo && list_open(control)) {
-            owner = &control;
-        }
-    }
-    if (owner != nullptr && !user_can_act()) {
-        owner = nullptr;
-    }
+    Control* const owner = user_can_act() ? open_list_owner() : nullptr;
     if (dialog.popup_owner != owner) {
         hide_list();
         if (owner != nullptr) {
@@ -399,8 +379,17 @@ void open_list(Control& control) {
 
 // --- Keys -------------------------------------------------------------------------------
 
-// The accelerators act wherever the focus is, even with a list open: Enter, Escape,
-// Alt+"/" and Alt+"?". Returns true when the key was one of them.
+bool is_menu_command(uint32_t command) {
+    for (const uint32_t item : menu_commands) {
+        if (item == command) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The accelerators act wherever the focus is: Enter, Escape, Alt+"/" and Alt+"?", the
+// first two even with a list open. Returns true when the key was one of them.
 bool accelerator(const GdkEventKey* event) {
     const guint modifiers = event->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK | GDK_MOD1_MASK);
     uint32_t command = 0;
@@ -416,7 +405,9 @@ bool accelerator(const GdkEventKey* event) {
     if (command == 0) {
         return false;
     }
-    if (user_can_act()) {
+    // The key of a menu item is not translated while a window holds the mouse, as an
+    // open list does (measured under Wine 8): the key is swallowed, the list stays open.
+    if (user_can_act() && !(open_list_owner() != nullptr && is_menu_command(command))) {
         notify(command, 1);
     }
     return true;
@@ -915,10 +906,12 @@ void make_popup() {
     dialog.popup_list = gtk_tree_view_new();
     gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(dialog.popup_list), FALSE);
     gtk_tree_view_set_enable_search(GTK_TREE_VIEW(dialog.popup_list), FALSE);
+    gtk_tree_view_set_show_expanders(GTK_TREE_VIEW(dialog.popup_list), FALSE);
     gtk_widget_set_can_focus(dialog.popup_list, FALSE);
     GtkCellRenderer* const renderer = gtk_cell_renderer_text_new();
     gtk_cell_renderer_set_padding(renderer, 2, 0);
-    dialog.popup_line_height = list_line_height;
+    // Lines of the Win32 list's height, known before the list first shows.
+    gtk_cell_renderer_set_fixed_size(renderer, -1, list_line_height);
     gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(dialog.popup_list), -1, "", renderer,
                                                 "text", 0, nullptr);
     gtk_container_add(GTK_CONTAINER(scrolled), dialog.popup_list);
@@ -1057,8 +1050,9 @@ headerbar button { padding: 2px 6px; border: none; background-color: transparent
 headerbar button.titlebutton { min-height: 0; min-width: 0; }
 .drop-down-list treeview { padding: 0; -GtkTreeView-vertical-separator: 0;
                            -GtkTreeView-horizontal-separator: 0; }
-.drop-down-list scrollbar slider { min-width: 6px; min-height: 8px; }
+.drop-down-list scrollbar slider { min-width: 6px; }
 .drop-down-list treeview.view.expander { min-width: 0; min-height: 0; }
+.drop-down-list treeview { -GtkTreeView-expander-size: 0; }
 .drop-down-list treeview:selected { background-color: #0078d7; color: #ffffff; }
 )";
 

@@ -26,8 +26,9 @@ struct Notification {
 };
 
 std::vector<Notification> received;
-// The dialog procedure opens the About box at its command, as the calculator's does.
-bool about_at_command;
+// The command at which the dialog procedure shows a message box, as the calculator's
+// does at Enter for a value it cannot take; 0 for none.
+uint32_t message_box_at;
 
 std::ostream& operator<<(std::ostream& out, const Notification& n) {
     return out << "{" << n.id << ", " << n.code << ", \"" << n.text << "\", " << n.selection << "}";
@@ -40,8 +41,8 @@ intptr_t record(PlatformHandle, uint32_t message, uintptr_t word, intptr_t) {
         platform_get_field_text(id, text, sizeof text);
         received.push_back(
             {id, static_cast<uint32_t>(word >> 16), text, platform_list_selection(id)});
-        if (id == cmd_about && about_at_command) {
-            platform_run_about_box();
+        if (id == message_box_at && message_box_at != 0) {
+            platform_message_box("Falsche Eingabe", "FEHLER !", 0);
         }
     }
     return message == message_init_dialog ? 1 : 0;
@@ -206,8 +207,9 @@ TEST_F(GtkDialogTest, KeysStepThroughTheList) {
 
 // The page keys step by the open list's rows less one, closed (9, 1) and open (1); from
 // no selection they go to the list caret (the first item here). The popup shows what the
-// combo box says: opened by F4 with the item it selected marked, following the keys, and
-// gone when the About box takes the focus, which rolls the list up (10, 8, 4).
+// combo box says: opened by F4 with the item it selected marked, following the keys.
+// Alt+"/" is swallowed while the list is open; a message box at Enter takes the focus,
+// which rolls the list up (10, 8, 4), and the popup goes.
 TEST_F(GtkDialogTest, PageKeysAndARollUpFollowTheComboBox) {
     for (const char* item :
          {"0", "112 000", "160 000", "192 000", "224 000", "256 000", "320 000"}) {
@@ -232,6 +234,11 @@ TEST_F(GtkDialogTest, PageKeysAndARollUpFollowTheComboBox) {
     EXPECT_EQ(gtk_tree_path_get_indices(static_cast<GtkTreePath*>(marked->data))[0], 0);
     g_list_free_full(marked, reinterpret_cast<GDestroyNotify>(gtk_tree_path_free));
 
+    GdkWindow* const popup = gtk_widget_get_window(gtk_widget_get_toplevel(list));
+    gdk_test_simulate_key(popup, -1, -1, GDK_KEY_slash, GDK_MOD1_MASK, GDK_KEY_PRESS);
+    gdk_test_simulate_key(popup, -1, -1, GDK_KEY_slash, GDK_MOD1_MASK, GDK_KEY_RELEASE);
+    settle();
+    EXPECT_TRUE(gtk_widget_get_mapped(list));
     g_timeout_add(
         50,
         [](gpointer) -> gboolean {
@@ -242,11 +249,9 @@ TEST_F(GtkDialogTest, PageKeysAndARollUpFollowTheComboBox) {
             return G_SOURCE_REMOVE;
         },
         nullptr);
-    about_at_command = true;
-    gdk_test_simulate_key(gtk_widget_get_window(gtk_widget_get_toplevel(entry)), -1, -1,
-                          GDK_KEY_slash, GDK_MOD1_MASK, GDK_KEY_PRESS);
-    settle();
-    about_at_command = false;
+    message_box_at = cmd_apply;
+    type(list, GDK_KEY_Return);
+    message_box_at = 0;
     const std::vector<Notification> expected = {
         {field_audio_rate, notify_sel_end_ok, "96 000", 0},
         {field_audio_rate, notify_sel_change, "96 000", 0},
@@ -254,7 +259,7 @@ TEST_F(GtkDialogTest, PageKeysAndARollUpFollowTheComboBox) {
         {field_audio_rate, notify_sel_change, "0", 6},
         {field_audio_rate, notify_drop_down, "256 000", 6},
         {field_audio_rate, notify_sel_change, "256 000", 0},
-        {cmd_about, 1, "", -1},
+        {cmd_apply, 1, "", -1},
         {field_audio_rate, notify_sel_end_cancel, "0", 0},
         {field_audio_rate, notify_close_up, "0", 0},
         {field_audio_rate, notify_kill_focus, "0", 0},

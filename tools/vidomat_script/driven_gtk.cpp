@@ -533,6 +533,8 @@ bool click_item(GtkWidget* list, int32_t index) {
         last_list_geometry = geometry;
         return false;
     }
+    trace("item %d: rows %d-%d, cell %d+%d, list %d", index, first, last, cell.y, cell.height,
+          allocation.height);
     const bool whole = index > first && index < last;
     if (!whole && !(index >= first && index <= last && cell.y >= 0 &&
                     cell.y + cell.height <= allocation.height)) {
