@@ -494,9 +494,9 @@ bool standing_still(GtkWidget* widget) {
 
 // Clicks the item in the open list; scrolls it into view first with the mouse wheel.
 bool click_item(GtkWidget* list, int32_t index) {
-    // The list takes the height of its lines once it has shown the first one: until the
-    // popup has that height, its rows may still scroll back into place. (A while at most,
-    // should the popup never take the height asked for.)
+    // The popup, shown last for another list, takes this list's height a frame after it
+    // shows: until then its rows may still scroll into place. (A while at most, should
+    // the popup never take the height asked for.)
     GtkWidget* const popup = gtk_widget_get_toplevel(list);
     gint wanted = -1;
     gtk_widget_get_size_request(popup, nullptr, &wanted);
