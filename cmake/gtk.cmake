@@ -2,13 +2,30 @@
 # the scripts as real X input on the real window. Included by the root CMakeLists.txt.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+# The theme, compiled in from its style sheet.
+set(VIDOMAT_GTK_THEME_HEADER ${CMAKE_BINARY_DIR}/generated/platform/gtk/gtk_theme_css.h)
+add_custom_command(OUTPUT ${VIDOMAT_GTK_THEME_HEADER}
+  COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_SOURCE_DIR}/platform/gtk/gtk_theme.css
+    -DOUTPUT=${VIDOMAT_GTK_THEME_HEADER} -DNAME=gtk_theme_css
+    -P ${CMAKE_SOURCE_DIR}/cmake/embed_text.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/platform/gtk/gtk_theme.css ${CMAKE_SOURCE_DIR}/cmake/embed_text.cmake
+  VERBATIM)
+# The dialog model with the GTK view over it (the window, the combo boxes, the boxes),
+# the process set-up and the theme, and the accessors only the scenario driver uses.
 add_library(vidomat_platform_gtk STATIC
+  platform/shared/dialog_model.cpp
   platform/gtk/gtk_dialog.cpp
+  platform/gtk/gtk_combo_box.cpp
   platform/gtk/gtk_boxes.cpp
   platform/gtk/gtk_icons.cpp
+  platform/gtk/gtk_setup.cpp
+  platform/gtk/gtk_theme.cpp
+  platform/gtk/gtk_platform.cpp
+  ${VIDOMAT_GTK_THEME_HEADER}
   shell/resources/icon_pictures.cpp
 )
 target_include_directories(vidomat_platform_gtk PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(vidomat_platform_gtk PRIVATE ${CMAKE_BINARY_DIR}/generated)
 target_link_libraries(vidomat_platform_gtk PUBLIC vidomat_platform_shared vidomat_core PkgConfig::GTK3)
 
 add_executable(vidomat

@@ -93,13 +93,47 @@ const MenuItemLayout calculator_menu[] = {
 const uint32_t calculator_menu_count = sizeof calculator_menu / sizeof calculator_menu[0];
 
 const AcceleratorLayout calculator_accelerators[] = {
-    {0x12, '/', cmd_about},  // Alt+"/": About box
-    {0x12, '?', cmd_about},  // Alt+"?": About box
-    {0x03, 0x1B, cmd_close}, // Escape: close
-    {0x83, 0x0D, cmd_apply}, // Enter: apply the pending edit; last entry
+    {accelerator_no_invert | accelerator_alt, '/', cmd_about}, // Alt+"/": About box
+    {accelerator_no_invert | accelerator_alt, '?', cmd_about}, // Alt+"?": About box
+    {accelerator_virtual_key | accelerator_no_invert, virtual_key_escape, cmd_close}, // Escape
+    // Enter: apply the pending edit; the last entry
+    {accelerator_last | accelerator_virtual_key | accelerator_no_invert, virtual_key_return,
+     cmd_apply},
 };
 const uint32_t calculator_accelerator_count =
     sizeof calculator_accelerators / sizeof calculator_accelerators[0];
+
+ControlKind control_kind(const ControlLayout& layout) {
+    if (layout.control_class == class_combo_box) {
+        return (layout.style & combo_type_mask) == combo_simple ? kind_simple_combo
+                                                                : kind_drop_down_combo;
+    }
+    if (layout.control_class == class_button) {
+        switch (layout.style & button_type_mask) {
+        case button_auto_radio:
+            return kind_auto_radio;
+        case button_auto_check_box:
+            return kind_auto_check_box;
+        default:
+            break;
+        }
+    }
+    return kind_inert;
+}
+
+uint32_t accelerator_command(uint16_t key, bool virtual_key, uint8_t modifiers) {
+    for (uint32_t i = 0; i < calculator_accelerator_count; ++i) {
+        const AcceleratorLayout& entry = calculator_accelerators[i];
+        const bool entry_virtual = (entry.flags & accelerator_virtual_key) != 0;
+        const uint8_t compared =
+            entry_virtual ? accelerator_modifiers : (accelerator_control | accelerator_alt);
+        if (entry_virtual == virtual_key && entry.key == key &&
+            (entry.flags & compared) == (modifiers & compared)) {
+            return entry.command;
+        }
+    }
+    return 0;
+}
 
 const ControlLayout* find_control(int32_t id) {
     for (const ControlLayout& control : controls) {

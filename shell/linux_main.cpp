@@ -2,7 +2,7 @@
 // the calculator dialog and the loop that runs until the dialog's close posts the quit
 // message.
 #include "dialog/dialog_procedure.h"
-#include "platform/gtk/gtk_platform.h"
+#include "platform/gtk/gtk_program.h"
 #include "platform/posix/posix_file_system.h"
 #include "shell/settings_folder.h"
 

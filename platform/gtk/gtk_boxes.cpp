@@ -10,7 +10,6 @@
 namespace {
 
 GtkWidget* owner;
-void (*lend_focus_to_box)();
 void (*watch_message_box)(const char*, const char*, uint32_t);
 void (*watch_about_box)();
 GtkWidget* open_box;
@@ -66,9 +65,6 @@ int run_box(GtkWidget* box, bool modal) {
         gtk_window_move(GTK_WINDOW(box), 22 * 2, 17 * 2);
     }
     gtk_window_set_modal(GTK_WINDOW(box), modal ? TRUE : FALSE);
-    if (lend_focus_to_box != nullptr) {
-        lend_focus_to_box();
-    }
     BoxRun run = {g_main_loop_new(nullptr, FALSE), GTK_RESPONSE_NONE, false};
     const gulong response_handler =
         g_signal_connect(box, "response", G_CALLBACK(on_box_response), &run);
@@ -90,9 +86,8 @@ int run_box(GtkWidget* box, bool modal) {
 
 } // namespace
 
-void gtk_boxes_attach(GtkWidget* window, void (*lend_focus)()) {
+void gtk_boxes_attach(GtkWidget* window) {
     owner = window;
-    lend_focus_to_box = lend_focus;
 }
 
 void gtk_boxes_watch(void (*message_box)(const char*, const char*, uint32_t), void (*about_box)()) {

@@ -1,5 +1,5 @@
-// The message boxes and the About box of the GTK front end: modal windows that take the
-// focus from the calculator dialog while they are shown.
+// The message boxes and the About box of the GTK front end: modal windows over the
+// calculator dialog, which has lent its focus to them (platform/shared/dialog_model.h).
 #ifndef VIDOMAT_PLATFORM_GTK_GTK_BOXES_H
 #define VIDOMAT_PLATFORM_GTK_GTK_BOXES_H
 
@@ -7,9 +7,8 @@
 
 #include <cstdint>
 
-// The window the boxes stand over (nullptr: none), and what happens when a box takes
-// the focus from it.
-void gtk_boxes_attach(GtkWidget* window, void (*lend_focus)());
+// The window the boxes stand over (nullptr: none).
+void gtk_boxes_attach(GtkWidget* window);
 // Who learns of each message box and each opening of the About box; either may be null.
 void gtk_boxes_watch(void (*message_box)(const char* text, const char* caption, uint32_t style),
                      void (*about_box)());

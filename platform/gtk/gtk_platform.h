@@ -1,5 +1,6 @@
-// The GTK side of platform/platform.h: what the Linux shell and the GTK scenario driver
-// need to know of the GTK front end. Only they include this header.
+// What only a tool that drives the GTK front end from outside needs (the scenario
+// driver, the GTK tests): the watcher of the boxes and the real widgets of the dialog,
+// besides the program's own part (gtk_program.h). The program does not include it.
 //
 // The calculator dialog is a GTK window built from the layout table; its combo boxes
 // are the front end's own (an entry, an arrow button and a popup list), so that the
@@ -7,17 +8,11 @@
 #ifndef VIDOMAT_PLATFORM_GTK_GTK_PLATFORM_H
 #define VIDOMAT_PLATFORM_GTK_GTK_PLATFORM_H
 
+#include "platform/gtk/gtk_program.h"
+
 #include <gtk/gtk.h>
 
 #include <cstdint>
-
-// Sets up the toolkit's look for the dialog (font, compact controls). False when there
-// is no display to show windows on.
-bool gtk_platform_open();
-
-// The quit message was posted, and its exit code.
-bool gtk_platform_quit_posted();
-uint32_t gtk_platform_exit_code();
 
 // What a tool that watches the program (the scenario driver) learns: every message box
 // just before it shows, every opening of the About box, and the moment before the

@@ -3,16 +3,11 @@
 #include "platform/platform.h"
 #include "platform/shared/dialog_units.h"
 #include "platform/shared/edit_width.h"
+#include "platform/shared/win32_metrics.h"
 
 #include <cstring>
 
 namespace {
-
-// Measured under Wine 8 on the real dialog: a closed drop-down combo box is 21 pixels
-// high, the list's lines 13, and its border takes 2.
-constexpr int32_t closed_combo_height = 21;
-constexpr int32_t list_border_height = 2;
-constexpr int32_t list_line_height = 13;
 
 uint8_t lower(char c) {
     const uint8_t byte = static_cast<uint8_t>(c);
@@ -51,8 +46,9 @@ void combo_copy_text(char* target, const char* source) {
 
 uint32_t combo_room_rows(int32_t layout_height) {
     const int32_t room =
-        dialog_y_to_pixels(layout_height) - closed_combo_height - list_border_height;
-    return room >= 2 * list_line_height ? static_cast<uint32_t>(room / list_line_height) : 1;
+        dialog_y_to_pixels(layout_height) - win32_closed_combo_height - win32_list_border_height;
+    return room >= 2 * win32_list_line_height ? static_cast<uint32_t>(room / win32_list_line_height)
+                                              : 1;
 }
 
 // Every field but the list's texts, which nothing reads past the item count: clearing

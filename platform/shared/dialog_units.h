@@ -5,12 +5,9 @@
 #ifndef VIDOMAT_PLATFORM_SHARED_DIALOG_UNITS_H
 #define VIDOMAT_PLATFORM_SHARED_DIALOG_UNITS_H
 
-#include <cstdint>
+#include "platform/shared/win32_metrics.h"
 
-// Measured under Wine 8 on the real dialog: its font ("MS Sans Serif", 8 points at 96
-// dots per inch) gives base units of 6 x 13 pixels (MapDialogRect of 4 x 8 units).
-constexpr int32_t dialog_base_unit_x = 6;
-constexpr int32_t dialog_base_unit_y = 13;
+#include <cstdint>
 
 // MulDiv(units, base, 4) and MulDiv(units, base, 8): rounded to the nearest pixel,
 // halves away from zero.

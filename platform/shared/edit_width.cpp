@@ -1,18 +1,13 @@
 #include "platform/shared/edit_width.h"
 
 #include "platform/shared/dialog_units.h"
-#include "platform/shared/edit_font_widths.h"
+#include "platform/shared/win32_metrics.h"
 #include "shell/dialog_layout.h"
 
 #include <cstring>
 
 namespace {
 
-// Measured under Wine 8 on the real dialog: with horizontal base units of 6 pixels a
-// combo box of 27 units is 41 pixels wide and one of 71 units 107 pixels. The edit
-// field's formatting rectangle (EM_GETRECT, no margins: left 0) is its client area, which
-// the combo box's frame and arrow button leave: 23 pixels less, 18 and 84 pixels.
-constexpr int32_t frame_and_arrow = 23;
 constexpr uint8_t soft_hyphen = 0xAD;
 
 // The width of the first `length` bytes of a text without the bytes from `cut` to
@@ -39,13 +34,11 @@ uint32_t edit_width_limit(uint32_t id) {
     const ControlLayout* const layout = find_control(static_cast<int32_t>(id));
     // The dialog has such fields only among its drop-down combo boxes; the geometry above
     // is theirs.
-    if (layout == nullptr || layout->control_class != class_combo_box ||
-        (layout->style & combo_type_mask) != combo_drop_down ||
-        (layout->style & combo_auto_hscroll) != 0) {
+    if (layout == nullptr || !combo_fixed_width(*layout)) {
         return 0;
     }
     // Every such combo box of the dialog is at least 27 units wide.
-    return static_cast<uint32_t>(dialog_x_to_pixels(layout->width) - frame_and_arrow);
+    return static_cast<uint32_t>(dialog_x_to_pixels(layout->width) - win32_combo_frame_and_arrow);
 }
 
 uint32_t edit_char_width(uint8_t code) {

@@ -2,19 +2,10 @@
 
 #include "shell/dialog_layout.h"
 
-namespace {
-
-bool is_auto_radio(const ControlLayout& layout) {
-    return layout.control_class == class_button &&
-           (layout.style & button_type_mask) == button_auto_radio;
-}
-
-} // namespace
-
 uint32_t radio_group_start(uint32_t index) {
     uint32_t start = 0;
     for (uint32_t i = 0; i <= index && i < calculator_dialog.control_count; ++i) {
-        if ((calculator_dialog.controls[i].style & style_group) != 0) {
+        if (control_starts_group(calculator_dialog.controls[i])) {
             start = i;
         }
     }
@@ -34,10 +25,10 @@ void radio_group_walk(uint32_t id, void (*uncheck)(uint32_t other)) {
     const uint32_t first = radio_group_start(index);
     for (uint32_t i = first; i < calculator_dialog.control_count; ++i) {
         const ControlLayout& other = calculator_dialog.controls[i];
-        if (i != first && (other.style & style_group) != 0) {
+        if (i != first && control_starts_group(other)) {
             break;
         }
-        if (i != index && is_auto_radio(other) && (other.style & style_disabled) == 0) {
+        if (i != index && control_kind(other) == kind_auto_radio && control_enabled(other)) {
             uncheck(static_cast<uint32_t>(other.id));
         }
     }

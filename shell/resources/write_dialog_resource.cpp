@@ -16,13 +16,6 @@
 
 namespace {
 
-// Stored flag bits of an accelerator entry.
-constexpr uint8_t accelerator_virtual_key = 0x01;
-constexpr uint8_t accelerator_no_invert = 0x02;
-constexpr uint8_t accelerator_shift = 0x04;
-constexpr uint8_t accelerator_control = 0x08;
-constexpr uint8_t accelerator_alt = 0x10;
-constexpr uint8_t accelerator_last = 0x80;
 constexpr uint8_t accelerator_known = accelerator_virtual_key | accelerator_no_invert |
                                       accelerator_shift | accelerator_control | accelerator_alt |
                                       accelerator_last;

@@ -1,12 +1,34 @@
+// The metrics of the real Win32 calculator dialog that the front ends drawing their own
+// controls imitate, measured under Wine 8 on the real dialog, in one place.
+//
+// The dialog's font ("MS Sans Serif", 8 points at 96 dots per inch) gives base units of
+// 6 x 13 pixels (MapDialogRect of 4 x 8 units).
+//
 // Advance widths in pixels of the font the dialog's edit fields use ("MS Sans Serif",
 // 8 points at 96 dots per inch, a character height of 11 pixels), for the bytes
 // 0x20 to 0xFF of Windows-1252, as GetTextExtentPoint32A gives them with the edit field's
 // own font (WM_GETFONT) selected, measured under Wine 8 on the real dialog. The font has
 // no kerning: the extent of a whole text is the sum of its characters' advances.
-#ifndef VIDOMAT_PLATFORM_SHARED_EDIT_FONT_WIDTHS_H
-#define VIDOMAT_PLATFORM_SHARED_EDIT_FONT_WIDTHS_H
+#ifndef VIDOMAT_PLATFORM_SHARED_WIN32_METRICS_H
+#define VIDOMAT_PLATFORM_SHARED_WIN32_METRICS_H
 
 #include <cstdint>
+
+constexpr int32_t dialog_base_unit_x = 6;
+constexpr int32_t dialog_base_unit_y = 13;
+
+// A drop-down combo box: closed, it is 21 pixels high, its arrow button 17 wide; the
+// lines of its list are 13 pixels high and the list's border takes 2.
+constexpr int32_t win32_closed_combo_height = 21;
+constexpr int32_t win32_combo_arrow_width = 17;
+constexpr int32_t win32_list_line_height = 13;
+constexpr int32_t win32_list_border_height = 2;
+
+// The edit field of a drop-down combo box: with horizontal base units of 6 pixels a
+// combo box of 27 units is 41 pixels wide and one of 71 units 107 pixels. The edit
+// field's formatting rectangle (EM_GETRECT, no margins: left 0) is its client area, which
+// the combo box's frame and arrow button leave: 23 pixels less, 18 and 84 pixels.
+constexpr int32_t win32_combo_frame_and_arrow = 23;
 
 constexpr uint32_t edit_font_first_code = 0x20;
 constexpr uint32_t edit_font_code_count = 224;

@@ -1,4 +1,4 @@
-#include "platform/memory/memory_file.h"
+#include "platform/memory/memory_fault_hookup.h"
 
 #include "platform/fault/fault_file_system.h"
 
