@@ -3,9 +3,11 @@
 // dialog control by its identifier; the dialog itself is the one calculator dialog that
 // platform_create_dialog made.
 //
-// Implementations are chosen at link time: platform/win32 (user32) and platform/memory
-// (an in-memory dialog that behaves like the real controls). No file of the calculator's
-// core includes a window-system header.
+// Implementations are chosen at link time, one per front end: platform/win32 (the real
+// user32 controls), and the dialog model of platform/shared/dialog_model.h, which
+// draws its own controls, with the view of platform/memory (the in-memory dialog, which
+// draws nothing) or of platform/gtk (GTK 3). No file of the calculator's core includes
+// a window-system header.
 #ifndef VIDOMAT_PLATFORM_PLATFORM_H
 #define VIDOMAT_PLATFORM_PLATFORM_H
 

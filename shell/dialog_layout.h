@@ -1,6 +1,7 @@
 // The one description of the calculator dialog (template 130), its menu and its
-// accelerators. The in-memory dialog is built from it, and the Windows resources are
-// generated from it, so the two can never drift apart. Texts are Windows-1252.
+// accelerators. Every front end renders it: the dialog model (platform/shared) that the
+// in-memory and the GTK front ends show is built from it, and the Windows resources are
+// generated from it, so they can never drift apart. Texts are Windows-1252.
 #ifndef VIDOMAT_SHELL_DIALOG_LAYOUT_H
 #define VIDOMAT_SHELL_DIALOG_LAYOUT_H
 

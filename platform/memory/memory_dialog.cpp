@@ -1,3 +1,5 @@
+// The in-memory dialog: the dialog model (platform/shared/dialog_model.h) with a view
+// that draws nothing, and the user's actions of memory_dialog.h played as its gestures.
 #include "platform/memory/memory_dialog.h"
 
 #include "platform/memory/memory_fault_hookup.h"

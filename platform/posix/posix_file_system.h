@@ -1,5 +1,5 @@
 // The settings file on POSIX files: native_file_system (platform/file_system.h) on Linux,
-// used by the in-memory platform, the tests and the drivers there.
+// used by the GTK program, the in-memory platform, the tests and the drivers there.
 //
 // A name without a leading "/" lies in the settings folder: the working directory until
 // another folder is set. Creating the file (open_always) first creates the folders of
