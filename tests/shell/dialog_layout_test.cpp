@@ -75,3 +75,31 @@ TEST(DialogLayout, LookupAndWindows1252Captions) {
     EXPECT_EQ(find_control(-1), nullptr); // the two texts have no id to find them by
     EXPECT_EQ(find_control(1191), nullptr);
 }
+
+// The front ends read their keys from the accelerator table: a virtual-key entry wants
+// exactly its modifiers, a character entry its Control and Alt only.
+TEST(DialogLayout, AcceleratorKeysFindTheirCommands) {
+    struct Case {
+        uint16_t key;
+        bool virtual_key;
+        uint8_t modifiers;
+        uint32_t command;
+    };
+    const Case cases[] = {
+        {virtual_key_return, true, 0, cmd_apply},
+        {virtual_key_return, true, accelerator_shift, 0},
+        {virtual_key_return, true, accelerator_alt, 0},
+        {virtual_key_escape, true, 0, cmd_close},
+        {virtual_key_escape, true, accelerator_control, 0},
+        {'/', false, accelerator_alt, cmd_about},
+        {'?', false, accelerator_alt | accelerator_shift, cmd_about},
+        {'/', false, 0, 0},
+        {'/', false, accelerator_alt | accelerator_control, 0},
+        {'/', true, accelerator_alt, 0}, // a virtual key of that code is another key
+        {'x', false, accelerator_alt, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(accelerator_command(c.key, c.virtual_key, c.modifiers), c.command)
+            << c.key << " virtual " << c.virtual_key << " modifiers " << int{c.modifiers};
+    }
+}
