@@ -41,10 +41,10 @@ find_program(VIDOMAT_WINDRES NAMES x86_64-w64-mingw32-windres REQUIRED)
 set(VIDOMAT_RESOURCES ${CMAKE_BINARY_DIR}/resources)
 file(MAKE_DIRECTORY ${VIDOMAT_RESOURCES})
 
-add_custom_command(OUTPUT ${VIDOMAT_RESOURCES}/calculator_dialog.rc
-  COMMAND ${VIDOMAT_HOST_TOOLS}/write_dialog_resource ${VIDOMAT_RESOURCES}/calculator_dialog.rc
+add_custom_command(OUTPUT ${VIDOMAT_RESOURCES}/dialog_resources.rc
+  COMMAND ${VIDOMAT_HOST_TOOLS}/write_dialog_resource ${VIDOMAT_RESOURCES}/dialog_resources.rc
   DEPENDS resource_tools ${VIDOMAT_HOST_TOOLS}/write_dialog_resource
-  COMMENT "Writing dialog 130, menu 109 and accelerators 109 from the layout table")
+  COMMENT "Writing dialog 130, menu 109, accelerators 109 and dialog 103 from the layout table")
 add_custom_command(OUTPUT ${VIDOMAT_RESOURCES}/icon_107.ico ${VIDOMAT_RESOURCES}/icon_108.ico
   COMMAND ${VIDOMAT_HOST_TOOLS}/write_icons
     ${VIDOMAT_RESOURCES}/icon_107.ico ${VIDOMAT_RESOURCES}/icon_108.ico
@@ -53,11 +53,11 @@ add_custom_command(OUTPUT ${VIDOMAT_RESOURCES}/icon_107.ico ${VIDOMAT_RESOURCES}
 # The compiled resources are kept as a .res file, which the resource test reads, and
 # the very same file is turned into the object that is linked into the programs.
 add_custom_command(OUTPUT ${VIDOMAT_RESOURCES}/vidomat.res
-  COMMAND ${VIDOMAT_WINDRES} -O res -I ${VIDOMAT_RESOURCES} -I ${CMAKE_SOURCE_DIR}
+  COMMAND ${VIDOMAT_WINDRES} -O res -I ${VIDOMAT_RESOURCES}
     ${CMAKE_SOURCE_DIR}/shell/resources/vidomat.rc ${VIDOMAT_RESOURCES}/vidomat.res
   WORKING_DIRECTORY ${VIDOMAT_RESOURCES}
-  DEPENDS ${CMAKE_SOURCE_DIR}/shell/resources/vidomat.rc ${CMAKE_SOURCE_DIR}/shell/about_box.h
-    ${VIDOMAT_RESOURCES}/calculator_dialog.rc
+  DEPENDS ${CMAKE_SOURCE_DIR}/shell/resources/vidomat.rc
+    ${VIDOMAT_RESOURCES}/dialog_resources.rc
     ${VIDOMAT_RESOURCES}/icon_107.ico ${VIDOMAT_RESOURCES}/icon_108.ico)
 add_custom_command(OUTPUT ${VIDOMAT_RESOURCES}/vidomat_resources.o
   COMMAND ${VIDOMAT_WINDRES} -J res -O coff -i ${VIDOMAT_RESOURCES}/vidomat.res

@@ -68,6 +68,10 @@ enum ControlId : uint32_t {
     cmd_close = 32774,
 };
 
+// --- Controls of the About box ---------------------------------------------------------
+constexpr int32_t about_ok = 1;   // "OK"
+constexpr int32_t about_icon = 2; // the large icon
+
 // The texts without an identifier ("Anzahl der Kapitel", "Sicherheitsreserve (%) :").
 constexpr int32_t id_static_text = -1;
 

@@ -1,5 +1,6 @@
 #include "shell/dialog_layout.h"
 
+#include "platform/platform.h"
 #include "shell/control_ids.h"
 
 namespace {
@@ -84,6 +85,40 @@ const DialogLayout calculator_dialog = {
     sizeof controls / sizeof controls[0],
 };
 
+namespace {
+
+// Style words of the About box's controls, visible child windows too.
+constexpr uint32_t icon_picture = 0x50000003;   // SS_ICON
+constexpr uint32_t plain_text = 0x50020000;     // left-aligned, WS_GROUP
+constexpr uint32_t literal_text = 0x50020080;   // the same, SS_NOPREFIX
+constexpr uint32_t default_button = 0x50030001; // BS_DEFPUSHBUTTON, WS_GROUP, tab stop
+
+const ControlLayout about_controls[] = {
+    {about_icon, class_static, "", 7, 22, 20, 20, icon_picture, 0, resource_large_icon},
+    {id_static_text, class_static, "Vidomat Version 0.1", 34, 5, 114, 8, literal_text, 0},
+    {id_static_text, class_static, "10.03.2006", 34, 16, 114, 8, plain_text, 0},
+    {about_ok, class_button, "OK", 166, 5, 30, 11, default_button, 0},
+};
+
+} // namespace
+
+const DialogLayout about_box = {
+    resource_about_box,
+    "Info",
+    "System",
+    8,
+    22,
+    17,
+    203,
+    69,
+    0x00C800C0, // caption, system menu, DS_MODALFRAME, DS_SETFONT
+    0,
+    0,
+    about_controls,
+    sizeof about_controls / sizeof about_controls[0],
+    true,
+};
+
 const MenuItemLayout calculator_menu[] = {
     {"&Datei", "&Beenden", cmd_exit},
     {"&Hilfe", "&Info...", cmd_about},
@@ -142,4 +177,46 @@ const ControlLayout* find_control(int32_t id) {
         }
     }
     return nullptr;
+}
+
+namespace {
+
+constexpr uint32_t box_type_mask = 0x000F;     // MB_TYPEMASK
+constexpr uint32_t box_icon_mask = 0x00F0;     // MB_ICONMASK
+constexpr uint32_t box_default_mask = 0x0F00;  // MB_DEFMASK
+constexpr uint32_t box_icon_hand = 0x0010;     // MB_ICONHAND
+constexpr uint32_t box_icon_warning = 0x0030;  // MB_ICONEXCLAMATION
+constexpr uint32_t box_icon_asterisk = 0x0040; // MB_ICONASTERISK
+
+const MessageButtonLayout ok_buttons[] = {{"OK", answer_ok}};
+const MessageButtonLayout yes_no_buttons[] = {{"Ja", answer_yes}, {"Nein", answer_no}};
+
+MessageBoxIcon message_icon(uint32_t style) {
+    switch (style & box_icon_mask) {
+    case box_icon_hand:
+        return message_icon_error;
+    case box_icon_question:
+        return message_icon_question;
+    case box_icon_warning:
+        return message_icon_warning;
+    case box_icon_asterisk:
+        return message_icon_information;
+    default:
+        return message_icon_none;
+    }
+}
+
+} // namespace
+
+MessageBoxLayout message_box_layout(uint32_t style) {
+    const bool yes_no = (style & box_type_mask) == box_yes_no;
+    MessageBoxLayout layout = {message_icon(style), ok_buttons, 1, 0, !yes_no};
+    if (yes_no) {
+        layout.buttons = yes_no_buttons;
+        layout.button_count = 2;
+    }
+    // A default beyond the last button is the first, as the window system has it.
+    const uint32_t default_button = (style & box_default_mask) >> 8;
+    layout.default_button = default_button < layout.button_count ? default_button : 0;
+    return layout;
 }

@@ -2,8 +2,10 @@
 
 #include "platform/gtk/gtk_icons.h"
 #include "platform/platform.h"
+#include "platform/shared/dialog_units.h"
 #include "platform/shared/text_encoding.h"
-#include "shell/about_box.h"
+#include "shell/control_ids.h"
+#include "shell/dialog_layout.h"
 
 #include <string>
 
@@ -60,9 +62,10 @@ int run_box(GtkWidget* box, bool modal) {
                                                  ? GTK_WIN_POS_CENTER_ON_PARENT
                                                  : GTK_WIN_POS_CENTER);
     if (!modal) {
-        // The About box stands where its template puts it: 22, 17 units from the top left.
+        // The About box stands where its template puts it, from the top left.
         gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_NONE);
-        gtk_window_move(GTK_WINDOW(box), 22 * 2, 17 * 2);
+        gtk_window_move(GTK_WINDOW(box), dialog_x_to_pixels(about_box, about_box.x),
+                        dialog_y_to_pixels(about_box, about_box.y));
     }
     gtk_window_set_modal(GTK_WINDOW(box), modal ? TRUE : FALSE);
     BoxRun run = {g_main_loop_new(nullptr, FALSE), GTK_RESPONSE_NONE, false};
@@ -99,13 +102,68 @@ GtkWidget* gtk_boxes_open_box() {
     return open_box;
 }
 
-// A message box as the window system draws one: the question icon when asked for, the
-// text, and the buttons of the standard size (50 x 14 dialog units) centred below it.
+namespace {
+
+const char* icon_name(MessageBoxIcon icon) {
+    switch (icon) {
+    case message_icon_error:
+        return "dialog-error";
+    case message_icon_question:
+        return "dialog-question";
+    case message_icon_warning:
+        return "dialog-warning";
+    case message_icon_information:
+        return "dialog-information";
+    case message_icon_none:
+        break;
+    }
+    return nullptr;
+}
+
+int response_of(uint32_t answer) {
+    switch (answer) {
+    case answer_yes:
+        return GTK_RESPONSE_YES;
+    case answer_no:
+        return GTK_RESPONSE_NO;
+    default:
+        return GTK_RESPONSE_OK;
+    }
+}
+
+// The About box's controls at their places: the button in the size of its template, the
+// icon and the texts in their own.
+GtkWidget* about_box_control(const ControlLayout& control) {
+    if (control_is_icon(control)) {
+        GdkPixbuf* const picture = gtk_icon_picture(control.icon == resource_large_icon);
+        GtkWidget* const icon = gtk_image_new_from_pixbuf(picture);
+        g_object_unref(picture);
+        return icon;
+    }
+    if (control.control_class == class_static) {
+        return gtk_label_new(to_utf8(control.caption).c_str());
+    }
+    GtkWidget* const button = gtk_button_new_with_label(to_utf8(control.caption).c_str());
+    gtk_widget_set_size_request(button, dialog_x_to_pixels(about_box, control.width),
+                                dialog_y_to_pixels(about_box, control.height));
+    g_signal_connect(button, "clicked", G_CALLBACK(+[](GtkButton* clicked, gpointer) {
+                         gtk_dialog_response(
+                             GTK_DIALOG(gtk_widget_get_toplevel(GTK_WIDGET(clicked))),
+                             GTK_RESPONSE_OK);
+                     }),
+                     nullptr);
+    return button;
+}
+
+} // namespace
+
+// A message box as the window system draws one (shell/dialog_layout.h): its icon, the
+// text, and its buttons of the standard size centred below it.
 uint32_t gtk_boxes_message_box(const char* text, const char* caption, uint32_t style) {
     if (watch_message_box != nullptr) {
         watch_message_box(text, caption, style);
     }
-    const bool yes_no = (style & 0xF) == box_yes_no;
+    const MessageBoxLayout layout = message_box_layout(style);
     GtkWidget* const box = gtk_dialog_new();
     const std::string title = to_utf8(caption);
     gtk_window_set_title(GTK_WINDOW(box), title.c_str());
@@ -113,9 +171,9 @@ uint32_t gtk_boxes_message_box(const char* text, const char* caption, uint32_t s
     gtk_window_set_resizable(GTK_WINDOW(box), FALSE);
     GtkWidget* const row = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
     gtk_container_set_border_width(GTK_CONTAINER(row), 12);
-    if ((style & box_icon_question) == box_icon_question) {
+    if (icon_name(layout.icon) != nullptr) {
         gtk_box_pack_start(GTK_BOX(row),
-                           gtk_image_new_from_icon_name("dialog-question", GTK_ICON_SIZE_DND),
+                           gtk_image_new_from_icon_name(icon_name(layout.icon), GTK_ICON_SIZE_DND),
                            FALSE, FALSE, 0);
     }
     GtkWidget* const label = gtk_label_new(to_utf8(text).c_str());
@@ -123,20 +181,15 @@ uint32_t gtk_boxes_message_box(const char* text, const char* caption, uint32_t s
     gtk_box_pack_start(GTK_BOX(row), label, TRUE, TRUE, 0);
     gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(box))), row);
     gtk_widget_show_all(row);
-    if (yes_no) {
-        gtk_dialog_add_buttons(GTK_DIALOG(box), "Ja", GTK_RESPONSE_YES, "Nein", GTK_RESPONSE_NO,
-                               nullptr);
-        gtk_window_set_deletable(GTK_WINDOW(box), FALSE); // Yes or No, nothing else
-    } else {
-        gtk_dialog_add_button(GTK_DIALOG(box), "OK", GTK_RESPONSE_OK);
+    for (uint32_t i = 0; i < layout.button_count; ++i) {
+        GtkWidget* const button =
+            gtk_dialog_add_button(GTK_DIALOG(box), to_utf8(layout.buttons[i].caption).c_str(),
+                                  response_of(layout.buttons[i].answer));
+        gtk_widget_set_size_request(button, dialog_x_to_pixels(message_button_width),
+                                    dialog_y_to_pixels(message_button_height));
     }
-    const int default_response = yes_no ? GTK_RESPONSE_NO : GTK_RESPONSE_OK;
-    for (const int response : {GTK_RESPONSE_YES, GTK_RESPONSE_NO, GTK_RESPONSE_OK}) {
-        GtkWidget* const button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), response);
-        if (button != nullptr) {
-            gtk_widget_set_size_request(button, 75, 23);
-        }
-    }
+    gtk_window_set_deletable(GTK_WINDOW(box), layout.closable ? TRUE : FALSE);
+    const int default_response = response_of(layout.buttons[layout.default_button].answer);
     gtk_dialog_set_default_response(GTK_DIALOG(box), default_response);
     gtk_widget_grab_focus(gtk_dialog_get_widget_for_response(GTK_DIALOG(box), default_response));
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
@@ -145,45 +198,45 @@ uint32_t gtk_boxes_message_box(const char* text, const char* caption, uint32_t s
     gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_CENTER);
     gtk_container_set_border_width(GTK_CONTAINER(buttons), 6);
     const int response = run_box(box, true);
-    if (!yes_no) {
-        return answer_ok;
+    for (uint32_t i = 0; i < layout.button_count; ++i) {
+        if (response == response_of(layout.buttons[i].answer)) {
+            return layout.buttons[i].answer;
+        }
     }
-    return response == GTK_RESPONSE_YES ? answer_yes : answer_no;
+    // Closed, or gone with its owner: the last button's answer (OK, or No).
+    return layout.buttons[layout.button_count - 1].answer;
 }
 
-// The About box 103, laid out as its template: 203 x 69 units of the "System" font,
-// whose base units are 8 x 16 pixels (a unit is 2 pixels each way).
+// The About box 103, built from its template (shell/dialog_layout.h) in the units of
+// its "System" font.
 void gtk_boxes_run_about_box() {
     if (watch_about_box != nullptr) {
         watch_about_box();
     }
     GtkWidget* const box = gtk_dialog_new();
-    gtk_window_set_title(GTK_WINDOW(box), ABOUT_BOX_CAPTION);
-    add_title_bar(box, ABOUT_BOX_CAPTION);
+    const std::string title = to_utf8(about_box.caption);
+    gtk_window_set_title(GTK_WINDOW(box), title.c_str());
+    add_title_bar(box, title);
     gtk_window_set_resizable(GTK_WINDOW(box), FALSE);
     GtkWidget* const face = gtk_fixed_new();
-    gtk_widget_set_size_request(face, ABOUT_BOX_WIDTH * 2, ABOUT_BOX_HEIGHT * 2);
-    GdkPixbuf* const picture = gtk_icon_picture(true);
-    GtkWidget* const icon = gtk_image_new_from_pixbuf(picture);
-    g_object_unref(picture);
-    gtk_fixed_put(GTK_FIXED(face), icon, 7 * 2, 22 * 2);
-    GtkWidget* const version = gtk_label_new(ABOUT_BOX_VERSION_TEXT);
-    gtk_fixed_put(GTK_FIXED(face), version, 34 * 2, 5 * 2);
-    GtkWidget* const date = gtk_label_new(ABOUT_BOX_DATE_TEXT);
-    gtk_fixed_put(GTK_FIXED(face), date, 34 * 2, 16 * 2);
-    GtkWidget* const ok = gtk_button_new_with_label("OK");
-    gtk_widget_set_size_request(ok, 30 * 2, 11 * 2);
-    gtk_widget_set_can_default(ok, TRUE);
-    g_signal_connect(ok, "clicked", G_CALLBACK(+[](GtkButton* button, gpointer) {
-                         gtk_dialog_response(
-                             GTK_DIALOG(gtk_widget_get_toplevel(GTK_WIDGET(button))),
-                             GTK_RESPONSE_OK);
-                     }),
-                     nullptr);
-    gtk_fixed_put(GTK_FIXED(face), ok, 166 * 2, 5 * 2);
+    gtk_widget_set_size_request(face, dialog_x_to_pixels(about_box, about_box.width),
+                                dialog_y_to_pixels(about_box, about_box.height));
+    GtkWidget* default_button = nullptr;
+    for (uint32_t i = 0; i < about_box.control_count; ++i) {
+        const ControlLayout& control = about_box.controls[i];
+        GtkWidget* const widget = about_box_control(control);
+        if (control_is_default_button(control)) {
+            gtk_widget_set_can_default(widget, TRUE);
+            default_button = widget;
+        }
+        gtk_fixed_put(GTK_FIXED(face), widget, dialog_x_to_pixels(about_box, control.x),
+                      dialog_y_to_pixels(about_box, control.y));
+    }
     gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(box))), face);
     gtk_widget_show_all(face);
-    gtk_widget_grab_default(ok);
-    gtk_widget_grab_focus(ok);
+    if (default_button != nullptr) {
+        gtk_widget_grab_default(default_button);
+        gtk_widget_grab_focus(default_button);
+    }
     run_box(box, false);
 }

@@ -13,11 +13,11 @@ void gtk_boxes_attach(GtkWidget* window);
 void gtk_boxes_watch(void (*message_box)(const char* text, const char* caption, uint32_t style),
                      void (*about_box)());
 
-// A message box (Windows-1252 texts, MB_ styles of platform.h): caption, text, the
-// question icon for box_icon_question, and OK or Yes and No ("Ja", "Nein") with No as
-// the default for box_yes_no. Returns answer_ok, answer_yes or answer_no.
+// A message box (Windows-1252 texts, MB_ styles of platform.h): caption, text, and the
+// icon and buttons the style has (message_box_layout of shell/dialog_layout.h). Returns
+// answer_ok, answer_yes or answer_no.
 uint32_t gtk_boxes_message_box(const char* text, const char* caption, uint32_t style);
-// The About box 103: the icon, the version and its date, and "OK".
+// The About box 103 as the layout describes it: the icon, the version and its date, "OK".
 void gtk_boxes_run_about_box();
 
 // The box that is open, or nullptr.

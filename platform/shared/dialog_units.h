@@ -6,6 +6,7 @@
 #define VIDOMAT_PLATFORM_SHARED_DIALOG_UNITS_H
 
 #include "platform/shared/win32_metrics.h"
+#include "shell/dialog_layout.h"
 
 #include <cstdint>
 
@@ -13,5 +14,9 @@
 // halves away from zero.
 int32_t dialog_x_to_pixels(int32_t units);
 int32_t dialog_y_to_pixels(int32_t units);
+// The same for a dialog of the layout in its own font: the calculator dialog's, or the
+// "System" font's base units.
+int32_t dialog_x_to_pixels(const DialogLayout& dialog, int32_t units);
+int32_t dialog_y_to_pixels(const DialogLayout& dialog, int32_t units);
 
 #endif

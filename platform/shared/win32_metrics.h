@@ -16,6 +16,9 @@
 
 constexpr int32_t dialog_base_unit_x = 6;
 constexpr int32_t dialog_base_unit_y = 13;
+// The "System" font of the About box gives base units of 8 x 16 pixels.
+constexpr int32_t system_font_base_unit_x = 8;
+constexpr int32_t system_font_base_unit_y = 16;
 
 // A drop-down combo box: closed, it is 21 pixels high, its arrow button 17 wide; the
 // lines of its list are 13 pixels high and the list's border takes 2.

@@ -1,6 +1,6 @@
-// Writes the resource script of the calculator dialog 130, its menu 109 and its
-// accelerator table 109 from the one description in shell/dialog_layout.cpp, so that the
-// Windows resources and the in-memory dialog can never drift apart.
+// Writes the resource script of the calculator dialog 130, its menu 109, its accelerator
+// table 109 and the About box 103 from the one description in shell/dialog_layout.cpp,
+// so that the Windows resources and the other front ends can never drift apart.
 //
 // Usage: write_dialog_resource OUTPUT.rc
 // The output is Windows-1252 like the layout's texts; the including script sets the code
@@ -55,17 +55,23 @@ const char* class_ordinal(ControlClass control_class) {
     return nullptr;
 }
 
+// An extended template states every field; a classic one leaves out what it does not
+// use (no extended styles, no menu) and has no font weight, italics or character set.
 bool write_dialog(std::ostream& out, const DialogLayout& dialog) {
-    out << dialog.id << " DIALOGEX " << dialog.x << ", " << dialog.y << ", " << dialog.width << ", "
-        << dialog.height << "\n"
-        << "STYLE " << hex(dialog.style) << "\n"
-        << "EXSTYLE " << hex(dialog.extended_style) << "\n"
-        << "CAPTION " << quoted(dialog.caption) << "\n"
-        << "MENU " << dialog.menu_id
-        << "\n"
-        // Default weight, not italic, default character set.
-        << "FONT " << dialog.point_size << ", " << quoted(dialog.font) << ", 0, 0, 1\n"
-        << "BEGIN\n";
+    const bool extended = !dialog.classic;
+    out << dialog.id << (extended ? " DIALOGEX " : " DIALOG ") << dialog.x << ", " << dialog.y
+        << ", " << dialog.width << ", " << dialog.height << "\n"
+        << "STYLE " << hex(dialog.style) << "\n";
+    if (extended || dialog.extended_style != 0) {
+        out << "EXSTYLE " << hex(dialog.extended_style) << "\n";
+    }
+    out << "CAPTION " << quoted(dialog.caption) << "\n";
+    if (extended || dialog.menu_id != 0) {
+        out << "MENU " << dialog.menu_id << "\n";
+    }
+    out << "FONT " << dialog.point_size << ", " << quoted(dialog.font);
+    // Default weight, not italic, default character set.
+    out << (extended ? ", 0, 0, 1\n" : "\n") << "BEGIN\n";
     for (uint32_t i = 0; i < dialog.control_count; ++i) {
         const ControlLayout& control = dialog.controls[i];
         const char* const window_class = class_ordinal(control.control_class);
@@ -73,10 +79,16 @@ bool write_dialog(std::ostream& out, const DialogLayout& dialog) {
             std::cerr << "control " << control.id << ": unknown class\n";
             return false;
         }
-        out << "    CONTROL " << quoted(control.caption) << ", " << control.id << ", "
-            << window_class << ", " << hex(control.style) << ", " << control.x << ", " << control.y
-            << ", " << control.width << ", " << control.height << ", "
-            << hex(control.extended_style) << "\n";
+        // An icon names its icon resource by number, which the template stores as an
+        // ordinal in place of the caption.
+        out << "    CONTROL "
+            << (control.icon != 0 ? std::to_string(control.icon) : quoted(control.caption)) << ", "
+            << control.id << ", " << window_class << ", " << hex(control.style) << ", " << control.x
+            << ", " << control.y << ", " << control.width << ", " << control.height;
+        if (extended || control.extended_style != 0) {
+            out << ", " << hex(control.extended_style);
+        }
+        out << "\n";
     }
     out << "END\n";
     return true;
@@ -156,6 +168,10 @@ int main(int argc, char** argv) {
     script << "\n";
     // The accelerator table has the number of the menu it serves.
     if (!write_accelerators(script, calculator_dialog.menu_id)) {
+        return 1;
+    }
+    script << "\n";
+    if (!write_dialog(script, about_box)) {
         return 1;
     }
     std::ofstream out(argv[1], std::ios::binary);

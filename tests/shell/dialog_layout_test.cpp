@@ -1,10 +1,12 @@
 #include "shell/dialog_layout.h"
 
+#include "platform/platform.h"
 #include "shell/control_ids.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -101,5 +103,72 @@ TEST(DialogLayout, AcceleratorKeysFindTheirCommands) {
     for (const Case& c : cases) {
         EXPECT_EQ(accelerator_command(c.key, c.virtual_key, c.modifiers), c.command)
             << c.key << " virtual " << c.virtual_key << " modifiers " << int{c.modifiers};
+    }
+}
+
+// The About box's controls decode as the front ends that draw it need them: the large
+// icon, two texts, and OK as the default button.
+TEST(DialogLayout, AboutBoxControlsDecode) {
+    ASSERT_EQ(about_box.control_count, 4u);
+    EXPECT_TRUE(about_box.classic);
+    EXPECT_FALSE(calculator_dialog.classic);
+    const ControlLayout& icon = about_box.controls[0];
+    EXPECT_TRUE(control_is_icon(icon));
+    EXPECT_EQ(icon.icon, resource_large_icon);
+    for (const uint32_t i : {1u, 2u}) {
+        EXPECT_FALSE(control_is_icon(about_box.controls[i]));
+        EXPECT_EQ(about_box.controls[i].icon, 0u);
+        EXPECT_EQ(control_kind(about_box.controls[i]), kind_inert);
+    }
+    EXPECT_TRUE(control_is_default_button(about_box.controls[3]));
+    EXPECT_EQ(about_box.controls[3].id, about_ok);
+    for (uint32_t i = 0; i < calculator_dialog.control_count; ++i) {
+        EXPECT_FALSE(control_is_icon(calculator_dialog.controls[i]));
+        EXPECT_FALSE(control_is_default_button(calculator_dialog.controls[i]));
+    }
+}
+
+// A message box's buttons, default and icon follow the style's bits: the type, the
+// default button (one beyond the last is the first) and the icon, each under its mask.
+TEST(DialogLayout, MessageBoxesFollowTheirStyle) {
+    struct Case {
+        uint32_t style;
+        MessageBoxIcon icon;
+        std::vector<std::string> captions;
+        std::vector<uint32_t> answers;
+        uint32_t default_button;
+        bool closable;
+    };
+    const std::vector<std::string> ok = {"OK"};
+    const std::vector<std::string> yes_no = {"Ja", "Nein"};
+    const Case cases[] = {
+        {box_ok | box_task_modal, message_icon_none, ok, {answer_ok}, 0, true},
+        {box_yes_no | box_icon_question | box_default_button2 | box_task_modal,
+         message_icon_question,
+         yes_no,
+         {answer_yes, answer_no},
+         1,
+         false},
+        {box_yes_no, message_icon_none, yes_no, {answer_yes, answer_no}, 0, false},
+        {box_ok | box_default_button2, message_icon_none, ok, {answer_ok}, 0, true},
+        {box_yes_no | 0x0200, message_icon_none, yes_no, {answer_yes, answer_no}, 0, false},
+        {box_ok | 0x0010, message_icon_error, ok, {answer_ok}, 0, true},
+        {box_ok | 0x0030, message_icon_warning, ok, {answer_ok}, 0, true}, // not the question
+        {box_ok | 0x0040, message_icon_information, ok, {answer_ok}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.style));
+        const MessageBoxLayout layout = message_box_layout(c.style);
+        EXPECT_EQ(layout.icon, c.icon);
+        std::vector<std::string> captions;
+        std::vector<uint32_t> answers;
+        for (uint32_t i = 0; i < layout.button_count; ++i) {
+            captions.emplace_back(layout.buttons[i].caption);
+            answers.push_back(layout.buttons[i].answer);
+        }
+        EXPECT_EQ(captions, c.captions);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(layout.default_button, c.default_button);
+        EXPECT_EQ(layout.closable, c.closable);
     }
 }
