@@ -16,6 +16,7 @@ add_library(vidomat_platform_gtk STATIC
   platform/shared/dialog_model.cpp
   platform/gtk/gtk_dialog.cpp
   platform/gtk/gtk_combo_box.cpp
+  platform/gtk/gtk_combo_view.cpp
   platform/gtk/gtk_boxes.cpp
   platform/gtk/gtk_icons.cpp
   platform/gtk/gtk_setup.cpp

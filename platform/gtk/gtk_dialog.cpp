@@ -1,8 +1,8 @@
 // The GTK view of the calculator dialog (platform/shared/dialog_model.h): a GTK window
 // built from the layout table in pixels of the dialog's base units, with its menu, its
-// title bar and the combo boxes of gtk_combo_box.cpp. The model keeps the dialog's
-// state and implements platform/platform.h; this file draws that state and turns GTK's
-// input into the model's gestures:
+// title bar and the combo boxes of gtk_combo_box.h (shown through gtk_combo_view.cpp). The model
+// keeps the dialog's state and implements platform/platform.h; this file draws that state and turns
+// GTK's input into the model's gestures:
 // - The focus is the model's: a mouse press into a control moves it, before GTK moves
 //   its own; GTK's focus events raise nothing, and GTK's focus follows the model's.
 // - The keys of the accelerator table act wherever the focus is.
@@ -69,7 +69,7 @@ gboolean on_window_key(GtkWidget*, GdkEventKey* event, gpointer) {
     // The keys of a list go to the drop-down combo box whose edit part has the focus.
     const ModelControl* const focused = dialog_model_focused_drop_down();
     GtkWidget* const entry =
-        focused != nullptr ? gtk_view.controls[dialog_model_slot(*focused)].entry : nullptr;
+        focused != nullptr ? gtk_combo_entry(dialog_model_slot(*focused)) : nullptr;
     if (entry != nullptr && gtk_widget_has_focus(entry) && gtk_combo_list_key(focused->id, event)) {
         return TRUE;
     }
@@ -134,11 +134,11 @@ GtkWidget* make_widget(const ModelControl& model, GtkControl& control) {
     GtkWidget* widget = nullptr;
     switch (model.kind) {
     case kind_simple_combo:
-        widget = gtk_combo_make(control, model.kind);
+        widget = gtk_combo_make(model.id, model.kind);
         break;
     case kind_drop_down_combo:
         height = win32_closed_combo_height;
-        widget = gtk_combo_make(control, model.kind);
+        widget = gtk_combo_make(model.id, model.kind);
         break;
     case kind_auto_radio:
         widget = gtk_check_button_new_with_label(caption.c_str());
@@ -257,7 +257,6 @@ void build_window() {
     g_signal_connect(gtk_view.window, "delete-event", G_CALLBACK(on_delete), nullptr);
     gtk_widget_show_all(column);
     gtk_widget_show_all(title_bar);
-    gtk_combo_make_popup();
 }
 
 // --- The view ---------------------------------------------------------------------------
@@ -276,20 +275,13 @@ void destroy() {
         gtk_combo_close_list();
     }
     gtk_boxes_attach(nullptr);
-    if (gtk_view.popup != nullptr) {
-        gtk_widget_destroy(gtk_view.popup);
-    }
     if (gtk_view.window != nullptr) {
-        gtk_widget_destroy(gtk_view.window);
+        gtk_widget_destroy(gtk_view.window); // the combo boxes' lists go with them
     }
     for (GtkControl& control : gtk_view.controls) {
-        if (control.store != nullptr) {
-            g_object_unref(control.store);
-        }
-        control.widget = control.entry = control.arrow = nullptr;
-        control.store = nullptr;
+        control.widget = nullptr;
     }
-    gtk_view.popup = gtk_view.popup_scroller = gtk_view.popup_list = gtk_view.window = nullptr;
+    gtk_view.window = nullptr;
 }
 
 void show_dialog(bool shown) {
@@ -333,8 +325,8 @@ void give_focus(uint32_t slot) {
         gtk_window_set_focus(GTK_WINDOW(gtk_view.window), nullptr);
         return;
     }
-    const GtkControl& control = gtk_view.controls[slot];
-    GtkWidget* const target = control.entry != nullptr ? control.entry : control.widget;
+    GtkWidget* const entry = gtk_combo_entry(slot);
+    GtkWidget* const target = entry != nullptr ? entry : gtk_view.controls[slot].widget;
     if (target != nullptr && !gtk_widget_has_focus(target)) {
         gtk_widget_grab_focus(target);
     }

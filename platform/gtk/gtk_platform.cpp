@@ -16,6 +16,12 @@ const GtkControl* widgets_of(uint32_t id) {
     return control != nullptr ? &gtk_view.controls[dialog_model_slot(*control)] : nullptr;
 }
 
+VidomatComboBox* combo_of(uint32_t id) {
+    const GtkControl* const control = widgets_of(id);
+    GtkWidget* const widget = control != nullptr ? control->widget : nullptr;
+    return widget != nullptr && VIDOMAT_IS_COMBO_BOX(widget) ? VIDOMAT_COMBO_BOX(widget) : nullptr;
+}
+
 const GtkMenuEntry* menu_entry(uint32_t command) {
     for (uint32_t i = 0; i < gtk_view.menu_count; ++i) {
         if (gtk_view.menu[i].command == command) {
@@ -56,23 +62,24 @@ GtkWidget* gtk_platform_control(uint32_t id) {
 }
 
 GtkWidget* gtk_platform_entry(uint32_t id) {
-    const GtkControl* const control = widgets_of(id);
-    return control != nullptr ? control->entry : nullptr;
+    VidomatComboBox* const combo = combo_of(id);
+    return combo != nullptr ? vidomat_combo_box_get_entry(combo) : nullptr;
 }
 
 GtkWidget* gtk_platform_arrow(uint32_t id) {
-    const GtkControl* const control = widgets_of(id);
-    return control != nullptr ? control->arrow : nullptr;
+    VidomatComboBox* const combo = combo_of(id);
+    return combo != nullptr ? vidomat_combo_box_get_arrow(combo) : nullptr;
 }
 
 GtkWidget* gtk_platform_open_list(uint32_t id) {
     const ModelControl* const control = dialog_model_find(id);
-    return control != nullptr && control->box.list_open ? gtk_view.popup_list : nullptr;
+    VidomatComboBox* const combo = combo_of(id);
+    return combo != nullptr && control->box.list_open ? vidomat_combo_box_get_list(combo) : nullptr;
 }
 
 GtkListStore* gtk_platform_list_store(uint32_t id) {
-    const GtkControl* const control = widgets_of(id);
-    return control != nullptr ? control->store : nullptr;
+    VidomatComboBox* const combo = combo_of(id);
+    return combo != nullptr ? vidomat_combo_box_get_store(combo) : nullptr;
 }
 
 int32_t gtk_platform_selection(uint32_t id) {

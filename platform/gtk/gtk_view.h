@@ -1,10 +1,11 @@
 // The GTK front end's own state, shared by its files: the widgets that show the
 // dialog model's controls (platform/shared/dialog_model.h), indexed like the model's
-// controls, and the window, menu and drop-down list they stand in. Nothing here is
+// controls, and the window and menu they stand in. Nothing here is
 // state of the dialog itself: the model keeps that, and the widgets only show it.
 #ifndef VIDOMAT_PLATFORM_GTK_GTK_VIEW_H
 #define VIDOMAT_PLATFORM_GTK_GTK_VIEW_H
 
+#include "platform/gtk/gtk_combo_box.h"
 #include "platform/gtk/gtk_platform.h"
 #include "platform/shared/dialog_model.h"
 
@@ -14,19 +15,7 @@
 #include <string>
 
 struct GtkControl {
-    GtkWidget* widget;
-    GtkWidget* entry;
-    GtkWidget* arrow;
-    GtkListStore* store;
-    // The edit in progress in the entry, between GTK's signals of one change: its
-    // deletion came first and its "changed" will follow; the width rule cut its
-    // insertion. GtkEntry reports typing over a selection as two changes, the deletion
-    // and then the insertion, where the real field reports one: a change that began
-    // with a deletion is reported once GTK has finished the edit, with what it cut.
-    bool deleted_in_change;
-    bool cut_in_change;
-    bool report_pending;
-    bool pending_cut;
+    GtkWidget* widget; // for a combo box a VidomatComboBox
 };
 
 struct GtkMenuEntry {
@@ -40,9 +29,6 @@ struct GtkView {
     uint32_t menu_count;
     GtkMenuEntry menu[model_max_menu_items];
     GtkWidget* window;
-    GtkWidget* popup;
-    GtkWidget* popup_scroller;
-    GtkWidget* popup_list;
     // Set while the program itself changes a widget: its signals are the program's.
     bool program_writes;
 };
@@ -58,12 +44,11 @@ uint32_t gtk_id(uint32_t slot);
 std::string gtk_to_utf8(const char* text);
 std::string gtk_from_utf8(const char* text);
 
-// --- The combo boxes (gtk_combo_box.cpp) ----------------------------------------------
-// A combo box's widget: its entry, and for a drop-down one the arrow and the store of
-// its list beside it.
-GtkWidget* gtk_combo_make(GtkControl& control, ControlKind kind);
-// The one popup that shows the open list of any drop-down combo box.
-void gtk_combo_make_popup();
+// --- The combo boxes (gtk_combo_view.cpp) ---------------------------------------------
+// The widget of combo box `id`, the model's gestures wired to it.
+GtkWidget* gtk_combo_make(uint32_t id, ControlKind kind);
+// The entry of the combo box in `slot`, or nullptr for any other control.
+GtkWidget* gtk_combo_entry(uint32_t slot);
 void gtk_combo_show_text(uint32_t slot, const char* text, bool select_all);
 void gtk_combo_show_items(uint32_t slot);
 void gtk_combo_show_item_added(uint32_t slot, int32_t index, const char* text);
