@@ -333,4 +333,109 @@ TEST_F(GtkDialogTest, TheAboutBoxLeavesTheDialogUsable) {
     EXPECT_EQ(gtk_platform_open_box(), nullptr);
 }
 
+// What a box looks like once it shows, and how it was answered.
+struct BoxSeen {
+    bool shown = false;
+    std::vector<std::string> buttons; // the labels of the buttons, default first
+    std::vector<int> sizes;           // the widths and heights they ask for
+    std::vector<int> places;          // their places in the box's face, for the About box
+    bool deletable = false;
+    int answer = GTK_RESPONSE_NONE;
+};
+
+void look_at_box(GtkWidget* button, BoxSeen& seen) {
+    int width = 0;
+    int height = 0;
+    gtk_widget_get_size_request(button, &width, &height);
+    seen.buttons.emplace_back(gtk_button_get_label(GTK_BUTTON(button)));
+    seen.sizes.push_back(width);
+    seen.sizes.push_back(height);
+}
+
+// Waits until the open box is mapped, looks at its default button and the others that
+// answer `responses`, and answers with the first of them.
+BoxSeen seen_box;
+std::vector<int> box_responses;
+
+gboolean look_and_answer(gpointer) {
+    GtkWidget* const box = gtk_platform_open_box();
+    if (box == nullptr || !gtk_widget_get_mapped(box)) {
+        return G_SOURCE_CONTINUE;
+    }
+    seen_box.shown = true;
+    seen_box.deletable = gtk_window_get_deletable(GTK_WINDOW(box)) != FALSE;
+    GtkWidget* const default_button = gtk_window_get_default_widget(GTK_WINDOW(box));
+    if (default_button != nullptr) {
+        look_at_box(default_button, seen_box);
+        GtkAllocation button;
+        GtkAllocation face;
+        gtk_widget_get_allocation(default_button, &button);
+        gtk_widget_get_allocation(gtk_widget_get_parent(default_button), &face);
+        seen_box.places = {button.x - face.x, button.y - face.y};
+    }
+    for (const int response : box_responses) {
+        GtkWidget* const button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), response);
+        if (button != nullptr && button != default_button) {
+            look_at_box(button, seen_box);
+        }
+    }
+    gtk_dialog_response(GTK_DIALOG(box), box_responses.front());
+    return G_SOURCE_REMOVE;
+}
+
+// The boxes are drawn from their descriptions: the About box's OK button at its place
+// and size in the units of the "System" font, and the message boxes' buttons in the
+// standard size (50 x 14 units of the dialog's font), "Nein" the default of a question,
+// which has no close box.
+TEST_F(GtkDialogTest, TheBoxesFollowTheirDescriptions) {
+    seen_box = BoxSeen{};
+    box_responses = {GTK_RESPONSE_OK};
+    g_timeout_add(20, look_and_answer, nullptr);
+    platform_run_about_box();
+    settle();
+    EXPECT_TRUE(seen_box.shown);
+    EXPECT_EQ(seen_box.buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(seen_box.sizes, (std::vector<int>{60, 22}));
+    EXPECT_EQ(seen_box.places, (std::vector<int>{332, 10}));
+
+    struct Case {
+        uint32_t style;
+        std::vector<int> responses; // the first answers the box
+        std::vector<std::string> buttons;
+        bool deletable;
+        uint32_t answer;
+    };
+    const Case cases[] = {
+        {box_yes_no | box_icon_question | box_default_button2 | box_task_modal,
+         {GTK_RESPONSE_YES, GTK_RESPONSE_NO},
+         {"Nein", "Ja"},
+         false,
+         answer_yes},
+        {box_yes_no | box_icon_question | box_default_button2 | box_task_modal,
+         {GTK_RESPONSE_NO, GTK_RESPONSE_YES},
+         {"Nein", "Ja"},
+         false,
+         answer_no},
+        {box_ok | box_task_modal, {GTK_RESPONSE_OK}, {"OK"}, true, answer_ok},
+        // Closed by its close box: the answer of its only button.
+        {box_ok | box_task_modal, {GTK_RESPONSE_DELETE_EVENT}, {"OK"}, true, answer_ok},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("style " + std::to_string(c.style));
+        seen_box = BoxSeen{};
+        box_responses = c.responses;
+        g_timeout_add(20, look_and_answer, nullptr);
+        EXPECT_EQ(platform_message_box("Fehler", "FEHLER !", c.style), c.answer);
+        settle();
+        EXPECT_TRUE(seen_box.shown);
+        EXPECT_EQ(seen_box.buttons, c.buttons);
+        std::vector<int> sizes;
+        for (size_t i = 0; i < c.buttons.size(); ++i) {
+            sizes.insert(sizes.end(), {75, 23});
+        }
+        EXPECT_EQ(seen_box.sizes, sizes);
+        EXPECT_EQ(seen_box.deletable, c.deletable);
+    }
+}
+
 } // namespace
