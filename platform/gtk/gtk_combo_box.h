@@ -33,7 +33,7 @@ struct VidomatComboBoxHandlers {
     // A press outside the open list; the press itself is swallowed.
     void (*click_outside)(uint32_t id);
     // A key while the list is open (vidomat_combo_box_type_key gives it to the entry).
-    void (*list_key)(uint32_t id, const GdkEventKey* event);
+    void (*list_key)(uint32_t id, GdkEventKey* event);
     // How many of `count` bytes inserted at `start` may stay in `text` (the text after
     // the insertion); null or returning count: all.
     uint32_t (*fitting)(uint32_t id, const char* text, uint32_t start, uint32_t count);

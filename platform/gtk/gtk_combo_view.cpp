@@ -49,12 +49,12 @@ void on_click_outside(uint32_t) {
 // While a list is open it holds the keyboard: its keys go to the combo box, the
 // accelerators to the dialog, and typing to the edit part. An accelerator leaves the
 // list open, unless its command takes the focus away.
-void on_list_key(uint32_t, const GdkEventKey* event) {
+void on_list_key(uint32_t, GdkEventKey* event) {
     VidomatComboBox* const owner = shown_list_owner();
     const uint32_t shown = dialog_model().list_shown;
     if (!gtk_accelerator(event) && owner != nullptr && dialog_model_user_can_act() &&
         !gtk_combo_list_key(gtk_id(shown - 1), event) && !gtk_focus_key(event)) {
-        vidomat_combo_box_type_key(owner, const_cast<GdkEventKey*>(event));
+        vidomat_combo_box_type_key(owner, event);
     }
     dialog_model_show_open_list();
 }
