@@ -25,6 +25,7 @@ if(VIDOMAT_TESTS)
     tools/vidomat_script/main.cpp
     tools/vidomat_script/script_runner.cpp
     tools/vidomat_script/snapshot.cpp
+    tools/vidomat_script/driven_real.cpp
     tools/vidomat_script/driven_gtk.cpp
     tools/vidomat_script/driven_in_process.cpp
   )
