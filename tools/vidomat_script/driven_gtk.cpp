@@ -8,6 +8,7 @@
 #include "tools/vidomat_script/real_input.h"
 
 #include "dialog/dialog_procedure.h"
+#include "platform/fault/fault_file_system.h"
 #include "platform/gtk/gtk_platform.h"
 #include "platform/shared/dialog_units.h"
 #include "platform/shared/text_encoding.h"
@@ -393,6 +394,9 @@ class GtkInput final : public RealInput {
         std::atexit(give_back_spare_keycode);
     }
     bool start_program() override {
+        // A new process: whatever the program before left open ends with it.
+        fault_file_system_wrap();
+        fault_close_files();
         return start_calculator();
     }
     RealSteps after_start() override {

@@ -2,7 +2,6 @@
 // with real mouse and keyboard input through the front end's backend (real_input.h).
 #include "tools/vidomat_script/driven_dialog.h"
 
-#include "platform/fault/fault_file_system.h"
 #include "shell/control_ids.h"
 #include "tools/vidomat_script/real_input.h"
 
@@ -222,9 +221,6 @@ void driven_start() {
         input().open();
         opened = true;
     }
-    // A new process: whatever the program before left open ends with it.
-    fault_file_system_wrap();
-    fault_close_files();
     last_view.clear();
     last_menu.clear();
     running = true;

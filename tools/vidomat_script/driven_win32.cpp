@@ -9,6 +9,7 @@
 #include "tools/vidomat_script/real_input.h"
 
 #include "dialog/dialog_procedure.h"
+#include "platform/fault/fault_file_system.h"
 #include "platform/win32/win32_platform.h"
 #include "shell/application.h"
 #include "shell/control_ids.h"
@@ -305,6 +306,9 @@ class Win32Input final : public RealInput {
         win32_platform_watch(Win32Watcher{real_input_message_box, real_input_about_box});
     }
     bool start_program() override {
+        // A new process: whatever the program before left open ends with it.
+        fault_file_system_wrap();
+        fault_close_files();
         quit = false;
         destroy_hook = SetWindowsHookExA(WH_CBT, watch_destruction, nullptr, GetCurrentThreadId());
         if (open_application(GetModuleHandleA(nullptr)) && start_calculator()) {

@@ -63,8 +63,9 @@ class RealInput {
     // Once, before the first start: connects to the window system and watches the
     // program (real_input_message_box, real_input_about_box, real_input_remember_view).
     virtual void open() = 0;
-    // Starts the program as its main does, its window and start_calculator(); false when
-    // it did not start. Ticks run meanwhile (message boxes of the start are answered).
+    // Starts the program as a new process would (its window and start_calculator(), the
+    // files an earlier run left open closed); false when it did not start. Ticks run
+    // meanwhile (message boxes of the start are answered).
     virtual bool start_program() = 0;
     // What the start waits for once the program has started (the window on the screen).
     virtual RealSteps after_start() {
