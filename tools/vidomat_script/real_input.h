@@ -45,7 +45,7 @@ enum class RealKey : uint32_t {
     f4,
     shift,
 };
-constexpr uint32_t real_key_count = 12;
+constexpr uint32_t real_key_count = static_cast<uint32_t>(RealKey::shift) + 1;
 
 // The button that answers a box: Yes or No of a question, or the one that closes any
 // other box (OK).
