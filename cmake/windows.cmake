@@ -88,8 +88,9 @@ add_executable(vidomat-script-win32
   tools/vidomat_script/script_runner.cpp
   tools/vidomat_script/snapshot.cpp
   platform/shared/text_encoding.cpp
+  tools/vidomat_script/driven_real.cpp
   tools/vidomat_script/driven_win32.cpp
-  tools/vidomat_script/driven_file_faults.cpp
+  tools/vidomat_script/driven_in_process.cpp
   shell/application.cpp
   platform/fault/fault_file_system.cpp
   $<TARGET_OBJECTS:vidomat_platform_win32>

@@ -10,10 +10,10 @@
 #include "dialog/dialog_procedure.h"
 #include "engine/calculator_state.h"
 #include "engine/field_conversion.h"
-#include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_session.h"
 #include "platform/memory/memory_dialog.h"
 #include "settings/settings_file.h"
+#include "tools/random_bytes/byte_input.h"
 #include "tools/random_script/random_actions.h"
 
 #include <cstdio>
@@ -149,7 +149,7 @@ void require_fields_show_values() {
 // An odd first byte puts a settings record before the first start: the magic and the
 // next 296 bytes of the input, so the actions also play on restored choices and values.
 // Otherwise the program starts as on a first run, without a file.
-void start_from_settings(FuzzInput& input) {
+void start_from_settings(ByteInput& input) {
     memory_file_remove(settings_file_name);
     if ((input.byte() & 1) == 0) {
         return;
@@ -224,7 +224,7 @@ void require_restored(const Remembered& r) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     use_memory_files();
     memory_forget_messages();
-    FuzzInput input(data, size);
+    ByteInput input(data, size);
     forget_verified();
     start_from_settings(input);
     require(start_calculator());

@@ -12,8 +12,8 @@
 #include "tools/vidomat_calc/calc_status.h"
 
 #include "engine/calculator_state.h"
-#include "fuzz/fuzz_input.h"
 #include "fuzz/read_back_check.h"
+#include "tools/random_bytes/byte_input.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -88,11 +88,11 @@ const char* const words[] = {"dvd",
 
 const char number_characters[] = "01234567890123456789012345678901234567890 ,.:-+";
 
-template <size_t count> const char* pick(FuzzInput& input, const char* const (&items)[count]) {
+template <size_t count> const char* pick(ByteInput& input, const char* const (&items)[count]) {
     return items[input.byte() % count];
 }
 
-std::string number_text(FuzzInput& input) {
+std::string number_text(ByteInput& input) {
     std::string text;
     const uint32_t length = input.byte() % 24;
     for (uint32_t i = 0; i < length && !input.empty(); ++i) {
@@ -101,13 +101,13 @@ std::string number_text(FuzzInput& input) {
     return text;
 }
 
-std::string raw_text(FuzzInput& input) {
+std::string raw_text(ByteInput& input) {
     char buffer[48];
     const size_t length = input.text(buffer, sizeof buffer);
     return std::string(buffer, length);
 }
 
-std::string value_text(FuzzInput& input) {
+std::string value_text(ByteInput& input) {
     switch (input.byte() % 4) {
     case 0:
         return pick(input, words);
@@ -123,7 +123,7 @@ std::string value_text(FuzzInput& input) {
     }
 }
 
-std::string argument(FuzzInput& input) {
+std::string argument(ByteInput& input) {
     switch (input.byte() % 4) {
     case 0:
     case 1:
@@ -425,7 +425,7 @@ void require_outcome(const std::vector<const char*>& argv, int status, const std
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzInput input(data, size);
+    ByteInput input(data, size);
     std::vector<std::string> arguments{"vidomat-calc"};
     for (uint32_t i = 0; i < max_arguments && !input.empty(); ++i) {
         arguments.push_back(argument(input));

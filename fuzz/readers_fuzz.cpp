@@ -2,10 +2,10 @@
 // formatter's promise that every text it writes reads back as the value it shows.
 #include "engine/calculator_state.h"
 #include "engine/field_conversion.h"
-#include "fuzz/fuzz_input.h"
 #include "fuzz/read_back_check.h"
 #include "numbers/number_formatter.h"
 #include "numbers/number_reader.h"
+#include "tools/random_bytes/byte_input.h"
 
 #include <cstring>
 
@@ -37,7 +37,7 @@ void check_round_trip(const MixedNumber& value, uint32_t decimals) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzInput input(data, size);
+    ByteInput input(data, size);
 
     // Any field text: at most 255 characters, no terminator inside.
     char text[256];

@@ -28,13 +28,13 @@ bool clicks(RandomCommand command) {
            command == command_replace || command == command_paste || command == command_click;
 }
 
-template <size_t count> uint32_t pick(FuzzInput& input, const uint32_t (&ids)[count]) {
+template <size_t count> uint32_t pick(ByteInput& input, const uint32_t (&ids)[count]) {
     return ids[input.byte() % count];
 }
 
 // Typed text leans towards what number fields read: most bytes stand for a character of
 // `common`; a byte from 0xF0 on lets the next byte through as it is (never a zero).
-size_t typed_text(FuzzInput& input, char* buffer, size_t capacity) {
+size_t typed_text(ByteInput& input, char* buffer, size_t capacity) {
     static const char common[] = "01234567890123456789 ,.:GMKB/ ";
     const size_t wanted = input.byte() % capacity;
     size_t length = 0;
@@ -57,7 +57,7 @@ static_assert(std::size(command_names) == command_dump + 1, "a name for every co
 
 } // namespace
 
-RandomAction random_action(FuzzInput& input) {
+RandomAction random_action(ByteInput& input) {
     RandomAction action{command_dump, 0, "", 0};
     // The lists and the typing into their fields come more often than the rest: that is
     // where the controls keep the most state.

@@ -6,7 +6,7 @@
 #define VIDOMAT_TOOLS_RANDOM_SCRIPT_RANDOM_ACTIONS_H
 
 #include "engine/calculator_state.h"
-#include "fuzz/fuzz_input.h"
+#include "tools/random_bytes/byte_input.h"
 
 #include <cstdint>
 #include <string>
@@ -39,7 +39,7 @@ struct RandomAction {
 // when the list holds none, the action is a "dump", which changes nothing. While a list
 // is open, an action a script may not play then (choose, dropdown, menu, close) becomes
 // "key f4", which closes it.
-RandomAction random_action(FuzzInput& input);
+RandomAction random_action(ByteInput& input);
 
 // Does what the action says on the in-memory dialog, as a script plays it: a mouse
 // action while a list is open first clicks an empty spot of the dialog. False only when

@@ -19,13 +19,13 @@
 //   program reads only those 255 either way (field_text_size).
 #include "dialog/dialog_procedure.h"
 #include "engine/calculator_state.h"
-#include "fuzz/fuzz_input.h"
 #include "platform/fault/fault_file_system.h"
 #include "platform/memory/memory_dialog.h"
 #include "platform/shared/edit_width.h"
 #include "platform/shared/text_encoding.h"
 #include "settings/settings_file.h"
 #include "shell/control_ids.h"
+#include "tools/random_bytes/byte_input.h"
 #include "tools/random_script/random_actions.h"
 
 #include <algorithm>
@@ -114,7 +114,7 @@ std::vector<uint8_t> read_settings_file() {
 
 class Generator {
   public:
-    explicit Generator(FuzzInput& input) : input_(input) {}
+    explicit Generator(ByteInput& input) : input_(input) {}
 
     std::vector<std::string> script() {
         const bool faults = input_.byte() % 5 == 0;
@@ -412,7 +412,7 @@ class Generator {
         }
     }
 
-    FuzzInput& input_;
+    ByteInput& input_;
     std::vector<std::string> lines_;
     uint32_t last_field_ = 0;
 };
@@ -449,7 +449,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::vector<uint8_t> bytes = bytes_of_seed(seed);
-    FuzzInput input(bytes.data(), bytes.size());
+    ByteInput input(bytes.data(), bytes.size());
     std::vector<std::string> lines;
     {
         ScratchFolder folder;

@@ -1,8 +1,13 @@
 // The calculator as a scenario script drives it: the start of the program, the user's
-// actions, what the user sees, and what a script prepares. The script reading and the
-// snapshot are the same for every driver; this part is per platform: the headless
-// driver drives the in-memory dialog (driven_memory.cpp), the Windows driver the real
-// dialog with real mouse and keyboard input (driven_win32.cpp).
+// actions, what the user sees, what the program keeps, and what a script prepares. The
+// script reading and the snapshot are the same for every driver; this part is per
+// driver: the headless driver drives the in-memory dialog (driven_memory.cpp); the
+// drivers of the real front ends play real mouse and keyboard input on the real window,
+// all through one engine (driven_real.cpp) over an input backend per front end
+// (real_input.h): Windows with SendInput (driven_win32.cpp), GTK with the X test
+// extension (driven_gtk.cpp). The program's state and settings file are asked of the
+// driver too, so that a driver can drive a program in another process; the drivers
+// whose program runs in their own process share driven_in_process.cpp.
 //
 // Texts are Windows-1252. An action on a control first clicks into the dialog; an action
 // on a disabled control does nothing at all. Every action returns when the program has
@@ -12,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr uint32_t driven_no_focus = 0;
 
@@ -29,6 +35,37 @@ void driven_start();
 bool driven_running();
 // The exit code of the program that ended last; 0 before any has ended.
 uint32_t driven_exit_code();
+
+// --- What the program keeps ------------------------------------------------------------
+// The calculator's state as a snapshot shows it.
+struct DrivenState {
+    uint32_t mode_flags;
+    uint32_t edit_state;
+    uint64_t max_size_bits;
+    uint64_t reserve_bits;
+    int64_t payload_bits;
+    uint64_t frames_overhead_bits;
+    uint32_t length_seconds;
+    uint64_t length_frames;
+    uint32_t audio_rate;
+    uint32_t audio_rate_shown;
+    uint32_t video_rate;
+    uint32_t video_rate_shown;
+    uint64_t result_size_bits;
+    uint32_t video_factor_num;
+    uint32_t video_factor_den;
+    uint32_t chapter_count;
+    // The medium text last applied for each output format (DVD, VCD, SVCD, free).
+    std::vector<std::string> media_choice;
+};
+// As it is now; after the program ended, as it was last.
+DrivenState driven_state();
+// The bytes of the program's settings file; false when there is no such file.
+bool driven_settings_file(std::string& bytes);
+// Only while the program is not running: the settings file written anew with these
+// bytes (false when it cannot be), or deleted.
+bool driven_write_settings_file(const std::string& bytes);
+void driven_delete_settings_file();
 
 // --- Preparation ----------------------------------------------------------------------
 // How the next Yes/No message box is answered; after that box it is "no" again.

@@ -1,14 +1,11 @@
-// The GTK driver's side of driven_dialog.h: the real Linux program (the same core and
-// platform/gtk as vidomat) in this process, driven with real X input through the X test
-// extension and read from the real widgets.
+// The GTK driver's input backend (real_input.h): the real Linux program (the same core
+// and platform/gtk as vidomat) in this process, driven with real X input through the X
+// test extension and read from the real widgets.
 //
-// An action is a list of steps. A low-priority timer runs them one per tick, and only
-// when the X server has nothing more for the program (XSync, no event waiting) and GTK
-// has handled everything before it, so each step finds the input of the one before
-// handled. Ticks come inside the modal loops of the message boxes and the About box
-// too, where those are answered with clicks on their buttons. The action is over at the
-// first quiet tick of the driver's own loop with no step left and no box or menu open.
-#include "tools/vidomat_script/driven_dialog.h"
+// The ticks are a low-priority GLib timer, and a tick counts as quiet only when the X
+// server has nothing more for the program (XSync, no event waiting) and GTK has handled
+// everything before it. An action ends only in the driver's own loop, with no menu open.
+#include "tools/vidomat_script/real_input.h"
 
 #include "dialog/dialog_procedure.h"
 #include "platform/fault/fault_file_system.h"
@@ -26,58 +23,22 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
-#include <functional>
-#include <iostream>
-#include <map>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr guint tick_milliseconds = 10;
-constexpr gint64 action_time_limit = 20 * G_USEC_PER_SEC;
-constexpr uint32_t patience = 50; // ticks before a click on a box is made again
+constexpr uint32_t patience = 50; // ticks the open list may take to get its height
 
-bool opened;
-bool running;
-uint32_t last_exit_code;
-bool next_answer_yes;
-std::vector<DrivenMessageBox> messages;
-uint32_t about_count;
-
-// What the controls showed when the dialog went, for the snapshots after the end.
-struct ControlView {
-    std::string text;
-    std::vector<std::string> items;
-    int32_t selection = -1;
-    bool checked = false;
-};
-std::map<uint32_t, ControlView> last_view;
-std::map<uint32_t, bool> last_menu;
-
-using Step = std::function<bool()>; // true when it has done its part
-std::deque<Step> steps;
-bool action_over;
-gint64 action_deadline;
-GtkWidget* answered_box;
-uint32_t ticks_since_answer;
+guint tick_timer;
 // Where the open list or menu showed its items at the last tick: GTK lays them out in
 // frames of its own clock, which the X server does not see, so an item is clicked only
 // when it stood at the same place for two ticks.
 std::string last_list_geometry;
-// Ticks the open list has not had the height it asked for (see click_item).
+// Ticks the open list has not had the height it asked for (see click_list_item).
 uint32_t ticks_resizing;
-
-// VIDOMAT_SCRIPT_TRACE=1 in the environment: what the driver does goes to standard error.
-const bool tracing = std::getenv("VIDOMAT_SCRIPT_TRACE") != nullptr;
-
-template <typename... Values> void trace(const char* format, Values... values) {
-    if (tracing) {
-        std::fprintf(stderr, "[%lld] ", static_cast<long long>(g_get_monotonic_time() / 1000));
-        std::fprintf(stderr, format, values...);
-        std::fputc('\n', stderr);
-    }
-}
 
 Display* x_display() {
     return GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
@@ -85,16 +46,12 @@ Display* x_display() {
 
 // --- The real widgets -------------------------------------------------------------------
 
-bool dialog_alive() {
-    return running && gtk_platform_window() != nullptr;
-}
-
 std::string entry_text(uint32_t id) {
     GtkWidget* const entry = gtk_platform_entry(id);
     return entry != nullptr ? utf8_to_windows1252(gtk_entry_get_text(GTK_ENTRY(entry))) : "";
 }
 
-std::vector<std::string> list_items(uint32_t id) {
+std::vector<std::string> store_items(uint32_t id) {
     std::vector<std::string> items;
     GtkListStore* const store = gtk_platform_list_store(id);
     if (store == nullptr) {
@@ -121,29 +78,6 @@ bool menu_item_checked(uint32_t command) {
     GtkWidget* const item = gtk_platform_menu_item(command);
     return item != nullptr && GTK_IS_CHECK_MENU_ITEM(item) &&
            gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item));
-}
-
-void remember_view() {
-    for (const uint32_t id : all_combo_boxes) {
-        ControlView& view = last_view[id];
-        view.text = entry_text(id);
-        view.items = list_items(id);
-        view.selection = gtk_platform_selection(id);
-    }
-    for (const uint32_t id : checkable_buttons) {
-        last_view[id].checked = button_checked(id);
-    }
-    for (const uint32_t command : checked_menu_commands) {
-        last_menu[command] = menu_item_checked(command);
-    }
-}
-
-void watch_message_box(const char* text, const char* caption, uint32_t style) {
-    messages.push_back(DrivenMessageBox{caption, text, style});
-}
-
-void watch_about_box() {
-    ++about_count;
 }
 
 bool menu_open() {
@@ -207,9 +141,11 @@ void press_together(std::vector<KeySym> keys) {
     XFlush(x_display());
 }
 
-void press(KeySym key) {
-    press_together({key});
-}
+// The key symbols of the engine's keys, in the order of RealKey.
+constexpr KeySym key_symbols[] = {XK_Return,    XK_Escape,  XK_End,  XK_Home,
+                                  XK_BackSpace, XK_Delete,  XK_Down, XK_Up,
+                                  XK_Page_Down, XK_Page_Up, XK_F4,   XK_Shift_L};
+static_assert(std::size(key_symbols) == real_key_count, "a symbol for every key");
 
 // The key symbol of a Windows-1252 byte: Latin-1 characters are their own key symbols,
 // every other character is its Unicode code point with 0x01000000.
@@ -301,8 +237,8 @@ void type_symbol(const Typing& typing) {
 // Steps that type a text: runs of characters the keyboard map holds go in one step; a
 // character outside it first has the spare keycode remapped to it (the program must
 // see the new map before the key comes), then is typed.
-std::deque<Step> typing_steps(const std::string& text) {
-    std::deque<Step> out;
+RealSteps typing_steps(const std::string& text) {
+    RealSteps out;
     std::vector<KeySym> run;
     auto flush = [&out, &run] {
         if (run.empty()) {
@@ -349,137 +285,7 @@ std::deque<Step> typing_steps(const std::string& text) {
     return out;
 }
 
-// --- Running an action ------------------------------------------------------------------
-
-// The X server and GTK have nothing left for the program.
-bool quiet() {
-    Display* const display = x_display();
-    XSync(display, False);
-    return XPending(display) == 0 && !gdk_display_has_pending(gdk_display_get_default());
-}
-
-// A message box is answered with a click on OK, or on Yes or No as the script prepared;
-// the About box with a click on its OK button. A click that did not close the box is
-// made again after a while.
-void answer(GtkWidget* box) {
-    if (!gtk_widget_get_mapped(box) || (box == answered_box && ++ticks_since_answer < patience)) {
-        return;
-    }
-    GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_YES);
-    if (button != nullptr) {
-        button = gtk_dialog_get_widget_for_response(
-            GTK_DIALOG(box), next_answer_yes ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
-        next_answer_yes = false;
-    } else {
-        button = gtk_window_get_default_widget(GTK_WINDOW(box));
-    }
-    if (button == nullptr) {
-        button = gtk_dialog_get_widget_for_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-    }
-    if (button == nullptr) {
-        return;
-    }
-    answered_box = box;
-    ticks_since_answer = 0;
-    trace("answer a box");
-    click_widget(button);
-}
-
-gboolean tick(gpointer) {
-    if (g_get_monotonic_time() > action_deadline) {
-        std::fprintf(stderr, "vidomat-script: the program did not finish an action within %lld s\n",
-                     static_cast<long long>(action_time_limit / G_USEC_PER_SEC));
-        std::cout.flush();
-        std::exit(3);
-    }
-    if (!quiet()) {
-        return G_SOURCE_CONTINUE;
-    }
-    GtkWidget* const box = gtk_platform_open_box();
-    if (box != nullptr) {
-        answer(box);
-        return G_SOURCE_CONTINUE;
-    }
-    if (!steps.empty()) {
-        trace("step (%u left)", static_cast<unsigned>(steps.size()));
-        if (steps.front()()) {
-            steps.pop_front();
-        }
-        return G_SOURCE_CONTINUE;
-    }
-    if (g_main_depth() == 1 && !menu_open()) {
-        trace("action over");
-        action_over = true;
-    }
-    return G_SOURCE_CONTINUE;
-}
-
-// Runs the program's loop until the action is over or the program ended.
-void run(std::deque<Step> action) {
-    steps = std::move(action);
-    last_list_geometry.clear();
-    ticks_resizing = 0;
-    action_over = false;
-    action_deadline = g_get_monotonic_time() + action_time_limit;
-    const guint timer =
-        g_timeout_add_full(G_PRIORITY_LOW, tick_milliseconds, tick, nullptr, nullptr);
-    while (!action_over && !gtk_platform_quit_posted()) {
-        g_main_context_iteration(nullptr, TRUE);
-    }
-    if (running && gtk_platform_quit_posted()) {
-        running = false;
-        last_exit_code = gtk_platform_exit_code();
-    }
-    g_source_remove(timer);
-    steps.clear();
-}
-
-// A user reaches only enabled controls of a running program.
-bool reachable(uint32_t id) {
-    GtkWidget* const widget = gtk_platform_control(id);
-    return dialog_alive() && widget != nullptr && gtk_widget_is_sensitive(widget);
-}
-
-Step step(std::function<void()> act) {
-    return [act] {
-        act();
-        return true;
-    };
-}
-
-std::deque<Step> then(std::deque<Step> first, std::deque<Step> second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
-// Into the edit part, right of where a short text ends.
-void click_edit(uint32_t id) {
-    GtkWidget* const entry = gtk_platform_entry(id);
-    GtkAllocation allocation;
-    gtk_widget_get_allocation(entry, &allocation);
-    const Point middle = centre(entry);
-    click_at(Point{middle.x + allocation.width / 2 - 4, middle.y});
-}
-
-// Clicks into the edit part, caret to the end of the text.
-std::deque<Step> into_edit_at_end(uint32_t id) {
-    return {step([id] { click_edit(id); }), step([] { press(XK_End); })};
-}
-
-// The whole text selected: Shift+Home from its end.
-std::deque<Step> select_all(uint32_t id) {
-    return then(into_edit_at_end(id), {step([] { press_together({XK_Shift_L, XK_Home}); })});
-}
-
-int32_t find_item(uint32_t id, const std::string& text) {
-    const std::vector<std::string> items = list_items(id);
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i] == text) {
-            return static_cast<int32_t>(i);
-        }
-    }
-    return -1;
-}
+// --- The open list ------------------------------------------------------------------
 
 // The widget stands where it stood at the last tick (see last_list_geometry).
 bool standing_still(GtkWidget* widget) {
@@ -493,14 +299,15 @@ bool standing_still(GtkWidget* widget) {
 }
 
 // Clicks the item in the open list; scrolls it into view first with the mouse wheel.
-bool click_item(GtkWidget* list, int32_t index) {
+bool click_list_item(GtkWidget* list, int32_t index) {
     // The popup, shown last for another list, takes this list's height a frame after it
     // shows: until then its rows may still scroll into place. (A while at most, should
     // the popup never take the height asked for.)
     GtkWidget* const popup = gtk_widget_get_toplevel(list);
     gint wanted = -1;
     gtk_widget_get_size_request(popup, nullptr, &wanted);
-    trace("list height %d, asked for %d", gtk_widget_get_allocated_height(popup), wanted);
+    real_input_trace("list height %d, asked for %d", gtk_widget_get_allocated_height(popup),
+                     wanted);
     if (wanted > 0 && gtk_widget_get_allocated_height(popup) != wanted &&
         ticks_resizing < patience) {
         ++ticks_resizing;
@@ -533,8 +340,8 @@ bool click_item(GtkWidget* list, int32_t index) {
         last_list_geometry = geometry;
         return false;
     }
-    trace("item %d: rows %d-%d, cell %d+%d, list %d", index, first, last, cell.y, cell.height,
-          allocation.height);
+    real_input_trace("item %d: rows %d-%d, cell %d+%d, list %d", index, first, last, cell.y,
+                     cell.height, allocation.height);
     const bool whole = index > first && index < last;
     if (!whole && !(index >= first && index <= last && cell.y >= 0 &&
                     cell.y + cell.height <= allocation.height)) {
@@ -564,23 +371,11 @@ Point empty_spot() {
                  top + allocation.y + dialog_y_to_pixels(empty_spot_y)};
 }
 
-Step when_list_open(uint32_t id, std::function<void(GtkWidget*)> act) {
-    return [id, act] {
-        GtkWidget* const list = gtk_platform_open_list(id);
-        if (list == nullptr || !gtk_widget_get_mapped(list)) {
-            return false;
-        }
-        act(list);
-        return true;
-    };
-}
+// --- The backend ----------------------------------------------------------------------
 
-} // namespace
-
-// --- The program ------------------------------------------------------------------------
-
-void driven_start() {
-    if (!opened) {
+class GtkInput final : public RealInput {
+  public:
+    void open() override {
         if (!gtk_platform_open()) {
             std::fprintf(stderr, "vidomat-script: no X display to run on\n");
             std::exit(2);
@@ -594,266 +389,203 @@ void driven_start() {
             std::exit(2);
         }
         g_object_set(gtk_settings_get_default(), "gtk-cursor-blink", FALSE, nullptr);
-        gtk_platform_watch(GtkWatcher{watch_message_box, watch_about_box, remember_view});
+        gtk_platform_watch(
+            GtkWatcher{real_input_message_box, real_input_about_box, real_input_remember_view});
         std::atexit(give_back_spare_keycode);
-        opened = true;
     }
-    // A new process: whatever the program before left open ends with it.
-    fault_file_system_wrap();
-    fault_close_files();
-    last_view.clear();
-    last_menu.clear();
-    running = true;
-    // Message boxes of the start (a settings file that cannot be read) are answered by
-    // the ticks inside their own loops.
-    std::deque<Step> wait_for_window = {[] {
-        GtkWidget* const window = gtk_platform_window();
-        return window == nullptr || gtk_widget_get_mapped(window);
-    }};
-    steps = wait_for_window;
-    action_over = false;
-    action_deadline = g_get_monotonic_time() + action_time_limit;
-    const guint timer =
-        g_timeout_add_full(G_PRIORITY_LOW, tick_milliseconds, tick, nullptr, nullptr);
-    running = start_calculator();
-    g_source_remove(timer);
-    if (running) {
-        run(wait_for_window);
+    bool start_program() override {
+        // A new process: whatever the program before left open ends with it.
+        fault_file_system_wrap();
+        fault_close_files();
+        return start_calculator();
     }
-}
-
-bool driven_running() {
-    return running;
-}
-
-uint32_t driven_exit_code() {
-    return last_exit_code;
-}
-
-void driven_answer_next_yes_no(bool yes) {
-    next_answer_yes = yes;
-}
-
-// --- What the user does -----------------------------------------------------------------
-
-void driven_focus(uint32_t id) {
-    if (reachable(id)) {
-        run({step([id] { click_edit(id); })});
+    RealSteps after_start() override {
+        return {[] {
+            GtkWidget* const window = gtk_platform_window();
+            return window == nullptr || gtk_widget_get_mapped(window);
+        }};
     }
-}
-
-void driven_type(uint32_t id, const std::string& text) {
-    if (reachable(id)) {
-        run(then(into_edit_at_end(id), typing_steps(text)));
+    bool dialog_exists() override {
+        return gtk_platform_window() != nullptr;
     }
-}
-
-void driven_backspace(uint32_t id, uint32_t count) {
-    if (reachable(id)) {
-        run(then(into_edit_at_end(id), {step([count] {
-                     for (uint32_t i = 0; i < count; ++i) {
-                         press(XK_BackSpace);
-                     }
-                 })}));
+    void start_ticks() override {
+        last_list_geometry.clear();
+        ticks_resizing = 0;
+        tick_timer = g_timeout_add_full(
+            G_PRIORITY_LOW, tick_milliseconds,
+            [](gpointer) {
+                real_input_tick();
+                return gboolean{G_SOURCE_CONTINUE};
+            },
+            nullptr, nullptr);
     }
-}
-
-void driven_replace(uint32_t id, const std::string& text) {
-    if (!reachable(id)) {
-        return;
+    void stop_ticks() override {
+        g_source_remove(tick_timer);
     }
-    if (text.empty()) {
-        run(then(select_all(id), {step([] { press(XK_Delete); })}));
-    } else {
-        run(then(select_all(id), typing_steps(text)));
+    void pump() override {
+        g_main_context_iteration(nullptr, TRUE);
     }
-}
-
-void driven_paste(uint32_t id, const std::string& text) {
-    if (reachable(id)) {
-        run(then(select_all(id), {step([text] {
-                                      const std::string utf8 = windows1252_to_utf8(text);
-                                      gtk_clipboard_set_text(
-                                          gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(),
-                                          -1);
-                                  }),
-                                  step([] {
-                                      press_together({XK_Control_L, XK_v});
-                                  })}));
-    }
-}
-
-bool driven_choose(uint32_t id, const std::string& text) {
-    if (!running || find_item(id, text) < 0) {
-        return false;
-    }
-    if (!reachable(id)) {
+    bool quit_seen(uint32_t& exit_code) override {
+        if (!gtk_platform_quit_posted()) {
+            return false;
+        }
+        exit_code = gtk_platform_exit_code();
         return true;
     }
-    run({step([id] { click_widget(gtk_platform_arrow(id)); }), [id, text] {
-             GtkWidget* const list = gtk_platform_open_list(id);
-             if (list == nullptr || !gtk_widget_get_mapped(list)) {
-                 return false;
-             }
-             const int32_t index = find_item(id, text);
-             if (index < 0) {
-                 click_widget(gtk_platform_arrow(id)); // the item went: closed unchosen
-                 return true;
-             }
-             return click_item(list, index);
-         }});
-    return true;
-}
-
-void driven_dropdown(uint32_t id) {
-    if (reachable(id)) {
-        run({step([id] { click_widget(gtk_platform_arrow(id)); }),
-             when_list_open(id, [id](GtkWidget*) { click_widget(gtk_platform_arrow(id)); })});
+    bool quiet() override {
+        Display* const display = x_display();
+        XSync(display, False);
+        return XPending(display) == 0 && !gdk_display_has_pending(gdk_display_get_default());
     }
-}
-
-void driven_click(uint32_t id) {
-    if (reachable(id)) {
-        run({step([id] { click_widget(gtk_platform_control(id)); })});
+    bool at_rest() override {
+        return g_main_depth() == 1 && !menu_open();
     }
-}
-
-void driven_menu(uint32_t command) {
-    if (!dialog_alive() || gtk_platform_menu_item(command) == nullptr) {
-        return;
+    void end_process(uint32_t exit_code) override {
+        std::exit(static_cast<int>(exit_code));
     }
-    run({step([command] { click_widget(gtk_platform_menu_title(command)); }), [command] {
-             GtkWidget* const item = gtk_platform_menu_item(command);
-             if (!gtk_widget_get_mapped(item) || !standing_still(item)) {
-                 return false;
-             }
-             click_widget(item);
-             return true;
-         }});
-}
 
-void driven_key_enter() {
-    if (dialog_alive()) {
-        run({step([] { press(XK_Return); })});
+    RealBox open_box() override {
+        return gtk_platform_open_box();
     }
-}
-
-void driven_key_escape() {
-    if (dialog_alive()) {
-        run({step([] { press(XK_Escape); })});
+    bool box_shown(RealBox box) override {
+        return gtk_widget_get_mapped(widget(box));
     }
-}
+    bool box_asks_yes_no(RealBox box) override {
+        return gtk_dialog_get_widget_for_response(GTK_DIALOG(widget(box)), GTK_RESPONSE_YES) !=
+               nullptr;
+    }
+    bool click_box_button(RealBox box, RealAnswer answer) override {
+        GtkDialog* const dialog = GTK_DIALOG(widget(box));
+        GtkWidget* button = nullptr;
+        if (answer != RealAnswer::close) {
+            button = gtk_dialog_get_widget_for_response(
+                dialog, answer == RealAnswer::yes ? GTK_RESPONSE_YES : GTK_RESPONSE_NO);
+        } else {
+            button = gtk_window_get_default_widget(GTK_WINDOW(dialog));
+            if (button == nullptr) {
+                button = gtk_dialog_get_widget_for_response(dialog, GTK_RESPONSE_OK);
+            }
+        }
+        if (button == nullptr) {
+            return false;
+        }
+        click_widget(button);
+        return true;
+    }
 
-void driven_key_about(char key) {
-    if (dialog_alive()) {
+    void click_edit(uint32_t id) override {
+        GtkWidget* const entry = gtk_platform_entry(id);
+        GtkAllocation allocation;
+        gtk_widget_get_allocation(entry, &allocation);
+        const Point middle = centre(entry);
+        click_at(Point{middle.x + allocation.width / 2 - 4, middle.y});
+    }
+    void click_arrow(uint32_t id) override {
+        click_widget(gtk_platform_arrow(id));
+    }
+    bool click_item(uint32_t id, int32_t index) override {
+        return click_list_item(gtk_platform_open_list(id), index);
+    }
+    void click_button(uint32_t id) override {
+        click_widget(gtk_platform_control(id));
+    }
+    bool has_menu_item(uint32_t command) override {
+        return gtk_platform_menu_item(command) != nullptr;
+    }
+    void click_menu_title(uint32_t command) override {
+        click_widget(gtk_platform_menu_title(command));
+    }
+    bool click_menu_item(uint32_t command) override {
+        GtkWidget* const item = gtk_platform_menu_item(command);
+        if (!gtk_widget_get_mapped(item) || !standing_still(item)) {
+            return false;
+        }
+        click_widget(item);
+        return true;
+    }
+    bool has_close_box() override {
+        real_input_trace("close box %p", static_cast<void*>(gtk_platform_close_box()));
+        return gtk_platform_close_box() != nullptr;
+    }
+    void click_close_box() override {
+        click_widget(gtk_platform_close_box());
+    }
+    void click_empty_spot() override {
+        const Point at = empty_spot();
+        real_input_trace("click the empty spot at %d, %d", at.x, at.y);
+        click_at(at);
+    }
+    void press(const std::vector<RealKey>& keys) override {
+        std::vector<KeySym> symbols;
+        for (const RealKey key : keys) {
+            symbols.push_back(key_symbols[static_cast<uint32_t>(key)]);
+        }
+        press_together(symbols);
+    }
+    void press_alt(char key) override {
         // The key as this keyboard map makes it: "?" needs Shift on most.
         const Typing typing = typing_of(key == '?' ? XK_question : XK_slash);
-        run({step([typing] {
-            const KeyCode alt = keycode(XK_Alt_L);
-            key_event(alt, true);
-            type_symbol(typing);
-            key_event(alt, false);
-            XFlush(x_display());
-        })});
+        const KeyCode alt = keycode(XK_Alt_L);
+        key_event(alt, true);
+        type_symbol(typing);
+        key_event(alt, false);
+        XFlush(x_display());
     }
-}
-
-void driven_close_box() {
-    trace("close box %p", static_cast<void*>(dialog_alive() ? gtk_platform_close_box() : nullptr));
-    if (dialog_alive() && gtk_platform_close_box() != nullptr) {
-        run({step([] { click_widget(gtk_platform_close_box()); })});
+    RealSteps typing(const std::string& text) override {
+        return typing_steps(text);
     }
-}
-
-// --- What the user sees -----------------------------------------------------------------
-
-std::string driven_field_text(uint32_t id) {
-    return dialog_alive() ? entry_text(id) : last_view[id].text;
-}
-
-uint32_t driven_list_count(uint32_t id) {
-    return static_cast<uint32_t>(dialog_alive() ? list_items(id).size()
-                                                : last_view[id].items.size());
-}
-
-std::string driven_list_item(uint32_t id, uint32_t index) {
-    const std::vector<std::string> items = dialog_alive() ? list_items(id) : last_view[id].items;
-    return index < items.size() ? items[index] : "";
-}
-
-int32_t driven_selection(uint32_t id) {
-    return dialog_alive() ? gtk_platform_selection(id) : last_view[id].selection;
-}
-
-bool driven_checked(uint32_t id) {
-    return dialog_alive() ? button_checked(id) : last_view[id].checked;
-}
-
-bool driven_menu_checked(uint32_t command) {
-    return dialog_alive() ? menu_item_checked(command) : last_menu[command];
-}
-
-uint32_t driven_focus_owner() {
-    return dialog_alive() ? gtk_platform_focus_owner() : driven_no_focus;
-}
-
-uint32_t driven_message_count() {
-    return static_cast<uint32_t>(messages.size());
-}
-
-DrivenMessageBox driven_message(uint32_t index) {
-    return messages.at(index);
-}
-
-uint32_t driven_about_count() {
-    return about_count;
-}
-
-void driven_key(DrivenKey key) {
-    if (!dialog_alive()) {
-        return;
+    RealSteps pasting(const std::string& text) override {
+        return {[text] {
+                    const std::string utf8 = windows1252_to_utf8(text);
+                    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(),
+                                           -1);
+                    return true;
+                },
+                [] {
+                    press_together({XK_Control_L, XK_v});
+                    return true;
+                }};
     }
-    KeySym symbol = XK_F4;
-    switch (key) {
-    case driven_key_down:
-        symbol = XK_Down;
-        break;
-    case driven_key_up:
-        symbol = XK_Up;
-        break;
-    case driven_key_page_down:
-        symbol = XK_Page_Down;
-        break;
-    case driven_key_page_up:
-        symbol = XK_Page_Up;
-        break;
-    case driven_key_f4:
-        symbol = XK_F4;
-        break;
-    }
-    // The key goes where the X server sends it: to the dialog's window, or to the open
-    // list, which holds the keyboard.
-    run({step([symbol] { press(symbol); })});
-}
 
-bool driven_list_open() {
-    if (!dialog_alive()) {
-        return false;
+    bool enabled(uint32_t id) override {
+        GtkWidget* const widget = gtk_platform_control(id);
+        return widget != nullptr && gtk_widget_is_sensitive(widget);
     }
-    for (const uint32_t id : drop_down_combo_boxes) {
-        if (gtk_platform_open_list(id) != nullptr) {
-            return true;
-        }
+    std::string field_text(uint32_t id) override {
+        return entry_text(id);
     }
-    return false;
-}
+    std::vector<std::string> list_items(uint32_t id) override {
+        return store_items(id);
+    }
+    int32_t selection(uint32_t id) override {
+        return gtk_platform_selection(id);
+    }
+    bool checked(uint32_t id) override {
+        return button_checked(id);
+    }
+    bool menu_checked(uint32_t command) override {
+        return menu_item_checked(command);
+    }
+    uint32_t focus_owner() override {
+        return gtk_platform_focus_owner();
+    }
+    bool list_open(uint32_t id) override {
+        return gtk_platform_open_list(id) != nullptr;
+    }
+    bool list_shown(uint32_t id) override {
+        GtkWidget* const list = gtk_platform_open_list(id);
+        return list != nullptr && gtk_widget_get_mapped(list);
+    }
 
-void driven_click_empty_spot() {
-    if (dialog_alive()) {
-        run({step([] {
-            const Point at = empty_spot();
-            trace("click the empty spot at %d, %d", at.x, at.y);
-            click_at(at);
-        })});
+  private:
+    static GtkWidget* widget(RealBox box) {
+        return GTK_WIDGET(const_cast<void*>(box));
     }
+};
+
+} // namespace
+
+RealInput& real_input() {
+    static GtkInput input;
+    return input;
 }

@@ -1,5 +1,6 @@
 // vidomat-script [SCRIPT]: plays a scenario script (standard input when SCRIPT is
-// omitted or "-") on the in-memory calculator dialog and prints a JSON snapshot for
+// omitted or "-") on the calculator dialog of the driver it is built with (the in-memory
+// dialog, the real Windows dialog or the real GTK window) and prints a JSON snapshot for
 // every "dump" line.
 #include "tools/vidomat_script/script_runner.h"
 

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <string>
 
@@ -69,7 +67,7 @@ Outcome prepare_file(const Player& player, const Line& line) {
         return "file: only while the program is not running";
     }
     if (line.rest == "delete") {
-        std::remove(settings_file_name);
+        driven_delete_settings_file();
         return fine;
     }
     if (line.rest != "hex" && line.rest.compare(0, 4, "hex ") != 0) {
@@ -79,8 +77,7 @@ Outcome prepare_file(const Player& player, const Line& line) {
     if (!parse_hex(line.rest.size() > 4 ? line.rest.substr(4) : "", bytes)) {
         return "file hex: expected an even number of hex digits";
     }
-    std::ofstream file(settings_file_name, std::ios::binary | std::ios::trunc);
-    if (!(file << bytes) || !file.flush()) {
+    if (!driven_write_settings_file(bytes)) {
         return std::string("file hex: cannot write ") + settings_file_name;
     }
     return fine;

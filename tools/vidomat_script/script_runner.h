@@ -1,4 +1,5 @@
-// Plays a scenario script on the in-memory dialog, one line at a time.
+// Plays a scenario script, one line at a time, on the dialog of the driver it is built
+// with (driven_dialog.h).
 #ifndef VIDOMAT_TOOLS_VIDOMAT_SCRIPT_SCRIPT_RUNNER_H
 #define VIDOMAT_TOOLS_VIDOMAT_SCRIPT_SCRIPT_RUNNER_H
 

@@ -1,15 +1,10 @@
 #include "tools/vidomat_script/snapshot.h"
 
-#include "engine/calculator_state.h"
 #include "platform/shared/text_encoding.h"
-#include "settings/settings_file.h"
 #include "shell/control_ids.h"
 #include "tools/vidomat_script/driven_dialog.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
 
 namespace {
 
@@ -70,13 +65,10 @@ std::string message_boxes() {
 
 // The settings file's bytes in lower-case hex, or null when there is no such file.
 std::string settings_file() {
-    struct stat status;
-    std::ifstream file(settings_file_name, std::ios::binary);
-    if (stat(settings_file_name, &status) != 0 || !S_ISREG(status.st_mode) || !file) {
+    std::string bytes;
+    if (!driven_settings_file(bytes)) {
         return "null";
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
     std::string out = "\"";
     for (const char c : bytes) {
         char hex[3];
@@ -101,30 +93,26 @@ std::string snapshot_fields() {
 }
 
 std::string snapshot_state() {
-    std::string out = "{" + key("mode_flags", true) + number(calc.mode_flags);
-    out += key("edit_state") + number(calc.edit_state);
-    out += key("max_size_bits") + number(calc.max_size_bits);
-    out += key("reserve_bits") + number(calc.reserve_bits);
-    out += key("payload_bits") + std::to_string(static_cast<int64_t>(calc.payload_bits));
-    out += key("frames_overhead_bits") + number(calc.frames_overhead_bits);
-    out += key("length_seconds") + number(calc.length_seconds);
-    out += key("length_frames") + number(calc.length_frames);
-    out += key("audio_rate") + number(calc.audio_rate);
-    out += key("audio_rate_shown") + number(calc.audio_rate_shown);
-    out += key("video_rate") + number(calc.video_rate);
-    out += key("video_rate_shown") + number(calc.video_rate_shown);
-    out += key("result_size_bits") + number(calc.result_size_bits);
-    out += key("video_factor_num") + number(calc.video_factor_num);
-    out += key("video_factor_den") + number(calc.video_factor_den);
-    out += key("chapter_count") + number(calc.chapter_count);
+    const DrivenState state = driven_state();
+    std::string out = "{" + key("mode_flags", true) + number(state.mode_flags);
+    out += key("edit_state") + number(state.edit_state);
+    out += key("max_size_bits") + number(state.max_size_bits);
+    out += key("reserve_bits") + number(state.reserve_bits);
+    out += key("payload_bits") + std::to_string(state.payload_bits);
+    out += key("frames_overhead_bits") + number(state.frames_overhead_bits);
+    out += key("length_seconds") + number(state.length_seconds);
+    out += key("length_frames") + number(state.length_frames);
+    out += key("audio_rate") + number(state.audio_rate);
+    out += key("audio_rate_shown") + number(state.audio_rate_shown);
+    out += key("video_rate") + number(state.video_rate);
+    out += key("video_rate_shown") + number(state.video_rate_shown);
+    out += key("result_size_bits") + number(state.result_size_bits);
+    out += key("video_factor_num") + number(state.video_factor_num);
+    out += key("video_factor_den") + number(state.video_factor_den);
+    out += key("chapter_count") + number(state.chapter_count);
     out += key("media_choice") + "[";
-    for (uint32_t format = 0; format < media_format_count; ++format) {
-        const char* const choice = calc.media_choice[format];
-        size_t length = 0;
-        while (length < media_choice_size && choice[length] != '\0') {
-            ++length;
-        }
-        out += (format == 0 ? "" : ", ") + quoted(std::string(choice, length));
+    for (size_t format = 0; format < state.media_choice.size(); ++format) {
+        out += (format == 0 ? "" : ", ") + quoted(state.media_choice[format]);
     }
     return out + "]}";
 }

@@ -1,14 +1,15 @@
-// Takes typed values one after another out of a fuzzer's input bytes; past the end
-// every value is 0.
-#ifndef VIDOMAT_FUZZ_FUZZ_INPUT_H
-#define VIDOMAT_FUZZ_FUZZ_INPUT_H
+// Takes typed values one after another out of a stream of bytes: the fuzz targets out of
+// the fuzzer's input, the random scenario generator out of its seed's bytes. Past the
+// end every value is 0.
+#ifndef VIDOMAT_TOOLS_RANDOM_BYTES_BYTE_INPUT_H
+#define VIDOMAT_TOOLS_RANDOM_BYTES_BYTE_INPUT_H
 
 #include <cstddef>
 #include <cstdint>
 
-class FuzzInput {
+class ByteInput {
   public:
-    FuzzInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+    ByteInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
 
     bool empty() const {
         return position_ >= size_;
