@@ -66,15 +66,6 @@ void show_chosen_item(uint32_t id) {
     }
 }
 
-bool has_drop_down_list(uint32_t id) {
-    for (const uint32_t list : drop_down_combo_boxes) {
-        if (list == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The dialog follows its lists opening (7) and closing (8). A choice made in an open
 // list is applied when the list closes; the keys of a closed list make their choice
 // with 9 alone, and no close-up follows, so that 9 is taken as the close-up it stands

@@ -86,6 +86,16 @@ constexpr uint32_t all_combo_boxes[] = {
 constexpr uint32_t drop_down_combo_boxes[] = {
     selector_max_size, field_medium, field_audio_rate, selector_audio, selector_result,
     selector_reserve, selector_video, field_optimise};
+// Whether control `id` is a combo box with a drop-down list.
+constexpr bool has_drop_down_list(uint32_t id) {
+    for (const uint32_t list : drop_down_combo_boxes) {
+        if (list == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Every button that can be checked: the radio buttons and the two push-like check boxes.
 constexpr uint32_t checkable_buttons[] = {
     id_close, radio_dvd, radio_vcd, radio_svcd, radio_free, radio_frames, radio_time,

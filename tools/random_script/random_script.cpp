@@ -325,11 +325,6 @@ class Generator {
                (command == command_key && std::strcmp(action.text, "escape") == 0);
     }
 
-    static bool is_drop_down(uint32_t id) {
-        return std::find(std::begin(drop_down_combo_boxes), std::end(drop_down_combo_boxes), id) !=
-               std::end(drop_down_combo_boxes);
-    }
-
     // Users work on one field for a while: three in four actions on a combo box take the
     // one the last such action took (and a choice one of its list's items).
     void stay_on_last_field(RandomAction& action) {
@@ -342,9 +337,9 @@ class Generator {
             byte() % 4 != 0) {
             if (any_combo) {
                 action.id = last_field_;
-            } else if (is_drop_down(last_field_) && command == command_dropdown) {
+            } else if (has_drop_down_list(last_field_) && command == command_dropdown) {
                 action.id = last_field_;
-            } else if (is_drop_down(last_field_) && memory_list_count(last_field_) > 0) {
+            } else if (has_drop_down_list(last_field_) && memory_list_count(last_field_) > 0) {
                 action.id = last_field_;
                 const uint32_t index = byte() % memory_list_count(last_field_);
                 copy_text(action.text, memory_list_item(last_field_, index));
