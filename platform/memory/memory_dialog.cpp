@@ -119,11 +119,9 @@ void memory_replace(uint32_t id, const char* text) {
 }
 
 void memory_paste(uint32_t id, const char* text) {
-    if (!dialog_model_press_field(id) || dialog_model().focus.focus != id ||
-        (*text == '\0' && find(id)->box.text[0] == '\0')) {
-        return;
+    if (dialog_model_press_field(id) && dialog_model().focus.focus == id) {
+        dialog_model_paste(id, text);
     }
-    replace_all(id, text, static_cast<uint32_t>(std::strlen(text)));
 }
 
 bool memory_choose(uint32_t id, const char* text) {

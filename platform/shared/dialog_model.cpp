@@ -442,6 +442,19 @@ void dialog_model_edit(uint32_t id, uint32_t start, uint32_t end, const char* in
     }
 }
 
+bool dialog_model_paste(uint32_t id, const char* text) {
+    Control* const control = reachable(id);
+    if (!is_combo(control) || open_list_owner() != nullptr) {
+        return false;
+    }
+    if (*text != '\0' || control->box.text[0] != '\0') {
+        combo_edit_text(control->box, 0, static_cast<uint32_t>(std::strlen(control->box.text)),
+                        text, static_cast<uint32_t>(std::strlen(text)), notify);
+        show_text(*control);
+    }
+    return true;
+}
+
 void dialog_model_take_text(uint32_t id, const char* text) {
     Control* const control = find(id);
     if (control != nullptr) {

@@ -153,6 +153,13 @@ void dialog_model_key_flip(uint32_t id);
 // `count` bytes of `insert` (combo_edit_text).
 void dialog_model_edit(uint32_t id, uint32_t start, uint32_t end, const char* insert,
                        uint32_t count);
+// The user pastes `text` over the whole text of combo box `id` in one edit, without a
+// click into it: from the clipboard after a click that selected all (memory_paste), or
+// as a file dropped onto the dialog, which leaves the focus where it is. The edit is
+// reported as any other (combo_edit_text) and the view shows the text. False, doing
+// nothing, when the user cannot reach the control or a list is open; an empty text over
+// an empty one changes nothing and says nothing.
+bool dialog_model_paste(uint32_t id, const char* text);
 // A toolkit that edits the text itself: the text is now `text` (Windows-1252); the
 // report of the change (combo_report_edit, `cut` by the width rule) may come later.
 void dialog_model_take_text(uint32_t id, const char* text);
