@@ -22,12 +22,14 @@ add_library(vidomat_platform_gtk STATIC
   platform/gtk/gtk_setup.cpp
   platform/gtk/gtk_theme.cpp
   platform/gtk/gtk_platform.cpp
+  platform/gtk/gtk_drop.cpp
   ${VIDOMAT_GTK_THEME_HEADER}
   shell/resources/icon_pictures.cpp
 )
 target_include_directories(vidomat_platform_gtk PUBLIC ${CMAKE_SOURCE_DIR})
 target_include_directories(vidomat_platform_gtk PRIVATE ${CMAKE_BINARY_DIR}/generated)
-target_link_libraries(vidomat_platform_gtk PUBLIC vidomat_platform_shared vidomat_core PkgConfig::GTK3)
+target_link_libraries(vidomat_platform_gtk PUBLIC vidomat_file_drop vidomat_platform_shared vidomat_core
+  PkgConfig::GTK3)
 
 add_executable(vidomat
   shell/linux_main.cpp
@@ -35,6 +37,8 @@ add_executable(vidomat
 )
 target_compile_definitions(vidomat PRIVATE VIDOMAT_VERSION="${PROJECT_VERSION}")
 target_link_libraries(vidomat PRIVATE vidomat_platform_gtk vidomat_core)
+# A dropped video file is read by the program beside it.
+add_dependencies(vidomat vidomat-video-info)
 
 # The scenario driver belongs to the tests: it needs the X test extension.
 if(VIDOMAT_TESTS)

@@ -265,6 +265,7 @@ void create() {
     gtk_view = GtkView{};
     build_window();
     gtk_boxes_attach(gtk_view.window);
+    gtk_drop_attach(gtk_view.window);
 }
 
 void destroy() {

@@ -64,4 +64,8 @@ bool gtk_accelerator(const GdkEventKey* event);
 // where the real controls do nothing: they do nothing.
 bool gtk_focus_key(const GdkEventKey* event);
 
+// --- Dropped files (gtk_drop.cpp) -----------------------------------------------------
+// The window takes files dropped from a file manager; its entries take no drops.
+void gtk_drop_attach(GtkWidget* window);
+
 #endif
