@@ -57,3 +57,21 @@ add_test(NAME gtk.without_display
   COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/without_display.sh $<TARGET_FILE:vidomat>)
 set_tests_properties(gtk.without_display PROPERTIES
   ENVIRONMENT "${VIDOMAT_GTK_TEST_ENVIRONMENT}")
+
+# Video files dropped onto the real window from a second program (vidomat_drag_source)
+# by a real drag of the X test extension; the files are read by vidomat-video-info
+# beside the test program.
+add_executable(vidomat_drag_source tests/gtk/drag_source.cpp)
+target_link_libraries(vidomat_drag_source PRIVATE PkgConfig::GTK3)
+add_executable(gtk_drop_tests tests/gtk/gtk_drop_test.cpp)
+target_link_libraries(gtk_drop_tests PRIVATE vidomat_platform_gtk vidomat_core GTest::gtest
+  GTest::gtest_main PkgConfig::XTEST)
+target_compile_definitions(gtk_drop_tests PRIVATE
+  VIDOMAT_DRAG_SOURCE="$<TARGET_FILE:vidomat_drag_source>"
+  VIDOMAT_MEDIA_TEST_FILES="${CMAKE_BINARY_DIR}/media-test-files")
+set_target_properties(gtk_drop_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_dependencies(gtk_drop_tests vidomat-video-info vidomat_drag_source)
+add_test(NAME gtk.drop COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/on_display.sh
+  ${VIDOMAT_GTK_SESSION} $<TARGET_FILE:gtk_drop_tests>)
+set_tests_properties(gtk.drop PROPERTIES FIXTURES_REQUIRED "gtk;media_files"
+  RESOURCE_LOCK gtk_display TIMEOUT 180 ENVIRONMENT "${VIDOMAT_GTK_TEST_ENVIRONMENT}")
