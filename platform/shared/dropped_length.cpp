@@ -8,6 +8,8 @@ namespace {
 constexpr uint64_t microseconds_per_frame = 40000; // 1 000 000 / 25
 constexpr uint64_t microseconds_per_second = 1000000;
 // A name or address is shown up to this many bytes, then cut with "…".
+// (In the texts below, "ö" and "ü" before a letter that is also a hexadecimal digit are
+// written in octal.)
 constexpr size_t shown_limit = 300;
 
 uint64_t divide_up(uint64_t value, uint64_t divisor) {
@@ -32,6 +34,12 @@ std::string quoted(const std::string& text) {
         shown = shown.substr(0, shown_limit) + "\x85";
     }
     return "\x84" + shown + "\x93";
+}
+
+// The file's own name, without its folder: the name the user dragged.
+std::string file_name(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return name.empty() ? path : name;
 }
 
 } // namespace
@@ -59,31 +67,25 @@ std::string dropped_file_message(const std::string& path, VideoFileOutcome outco
                                  const VideoFile& file, bool as_time, const std::string& reader) {
     std::string problem;
     if (outcome == video_file_read) {
-        problem = as_time
-                      ? "die Datei dauert l\xE4nger, als das Feld in Std : Min : Sek "
-                        "fassen kann (h\xF6"
-                        "chstens " +
-                            time_text(dropped_max_seconds) + ")"
-                      : "die Datei dauert l\xE4nger, als das Feld in Frames fassen kann "
-                        "(h\xF6"
-                        "chstens " +
-                            std::string(format_number(dropped_max_frames, 0, 1, 0)) + " Frames)";
+        const std::string longest =
+            as_time ? time_text(dropped_max_seconds)
+                    : format_number(dropped_max_frames, 0, 1, 0) + std::string(" Frames");
+        problem = std::string("die Datei dauert l\xE4nger, als das Feld in ") +
+                  (as_time ? "Std : Min : Sek" : "Frames") + " fassen kann (h\366chstens " +
+                  longest + ")";
     } else {
         problem = utf8_to_windows1252(video_file_problem(outcome, file));
         if (outcome == video_file_no_reader) {
             problem += " (" + utf8_to_windows1252(reader) + ")";
         }
     }
-    return "Die L\xE4nge von " + quoted(path) +
-           " l\xE4sst sich nicht \xFC"
-           "bernehmen: " +
+    return "Die L\xE4nge von " + quoted(file_name(path)) + " l\xE4sst sich nicht \374bernehmen:\n" +
            problem + ".";
 }
 
 std::string dropped_no_file_message(const std::string& uri) {
-    const std::string start = "Die L\xE4nge l\xE4sst sich nur aus einer Videodatei dieses "
-                              "Rechners \xFC"
-                              "bernehmen";
+    const std::string start =
+        "Die L\xE4nge l\xE4sst sich nur aus einer Videodatei dieses Rechners \374bernehmen";
     return uri.empty() ? start + "; das Gezogene nennt keine Datei."
                        : start + ", nicht aus " + quoted(uri) + ".";
 }

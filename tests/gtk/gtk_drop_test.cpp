@@ -327,14 +327,14 @@ TEST_F(GtkDropTest, AFileWithoutALengthLeavesTheFieldAloneAndSaysWhy) {
     };
     const Case cases[] = {
         {"file://" + media_file("notes.txt") + "\r\n",
-         "FEHLER !: Die L\xE4nge von \x84" + media_file("notes.txt") +
-             "\x93 l\xE4sst sich nicht \xFC"
-             "bernehmen: keine Video- oder Audiodatei, die "
-             "FFmpeg lesen kann."},
-        {"file://" + media_file("gone.mpg") + "\r\n", "FEHLER !: Die L\xE4nge von \x84" +
-                                                          media_file("gone.mpg") +
-                                                          "\x93 l\xE4sst sich nicht \xFC"
-                                                          "bernehmen: die Datei gibt es nicht."},
+         "FEHLER !: Die L\xE4nge von \x84notes.txt\x93 l\xE4sst sich nicht \374bernehmen:\nkeine "
+         "Video- oder Audiodatei, die FFmpeg lesen kann."},
+        {"file://" + media_file("gone.mpg") + "\r\n",
+         "FEHLER !: Die L\xE4nge von \x84gone.mpg\x93 l\xE4sst sich nicht \374bernehmen:\ndie "
+         "Datei gibt es nicht."},
+        {"http://example.org/film.mpg\r\n",
+         "FEHLER !: Die L\xE4nge l\xE4sst sich nur aus einer Videodatei dieses Rechners "
+         "\374bernehmen, nicht aus \x84http://example.org/film.mpg\x93."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);

@@ -62,10 +62,9 @@ struct MessageCase {
 };
 
 TEST(DroppedLength, TheMessageNamesTheFileAndWhyItGivesNoLength) {
-    const std::string start = "Die L\xE4nge von \x84/v/Film \xFC"
-                              "ber.mpg\x93 l\xE4sst sich "
-                              "nicht \xFC"
-                              "bernehmen: ";
+    // (\204 is "„", \366 "ö", \374 "ü": octal, before a letter that is a hexadecimal digit.)
+    const std::string start =
+        "Die L\xE4nge von \204Film \374ber.mpg\x93 l\xE4sst sich nicht \374bernehmen:\n";
     const MessageCase cases[] = {
         {video_file_unreadable, ENOENT, false, "die Datei gibt es nicht."},
         {video_file_unreadable, EACCES, false, "die Datei darf nicht gelesen werden."},
@@ -78,20 +77,16 @@ TEST(DroppedLength, TheMessageNamesTheFileAndWhyItGivesNoLength) {
          "vidomat-video-info, das Videodateien liest, l\xE4sst sich nicht starten "
          "(/usr/libexec/vidomat/vidomat-video-info)."},
         {video_file_read, 0, false,
-         "die Datei dauert l\xE4nger, als das Feld in Frames fassen kann (h\xF6"
-         "chstens "
-         "99 999 999 999 Frames)."},
+         "die Datei dauert l\xE4nger, als das Feld in Frames fassen kann (h\366chstens 99 999 "
+         "999 999 Frames)."},
         {video_file_read, 0, true,
-         "die Datei dauert l\xE4nger, als das Feld in Std : Min : Sek fassen kann (h\xF6"
-         "chstens "
+         "die Datei dauert l\xE4nger, als das Feld in Std : Min : Sek fassen kann (h\366chstens "
          "1193046 : 28 : 15)."},
     };
     for (const MessageCase& c : cases) {
         VideoFile file;
         file.error = c.error;
-        EXPECT_EQ(dropped_file_message("/v/Film \xC3\xBC"
-                                       "ber.mpg",
-                                       c.outcome, file, c.as_time,
+        EXPECT_EQ(dropped_file_message("/v/Film \303\274ber.mpg", c.outcome, file, c.as_time,
                                        "/usr/libexec/vidomat/vidomat-video-info"),
                   start + c.text);
     }
@@ -100,13 +95,16 @@ TEST(DroppedLength, TheMessageNamesTheFileAndWhyItGivesNoLength) {
 
 TEST(DroppedLength, NamesFromOutsideAreShownInWindows1252AndCut) {
     VideoFile file;
-    // A name that is no UTF-8 shows "?" for the bytes; a very long one is cut.
+    // A name that is no UTF-8 shows "?" for the bytes; a very long one is cut; a path
+    // without a name after its last "/" shows whole.
     const std::string odd =
         dropped_file_message("/v/\xFF.mpg", video_file_not_media, file, false, "");
-    EXPECT_NE(odd.find("\x84/v/?.mpg\x93"), std::string::npos) << odd;
-    const std::string long_name = "/" + std::string(1000, 'a');
+    EXPECT_NE(odd.find("\x84?.mpg\x93"), std::string::npos) << odd;
+    const std::string long_name = "/v/" + std::string(1000, 'a');
     const std::string cut = dropped_file_message(long_name, video_file_not_media, file, false, "");
-    EXPECT_NE(cut.find("\x84/" + std::string(299, 'a') + "\x85\x93"), std::string::npos);
+    EXPECT_NE(cut.find("\x84" + std::string(300, 'a') + "\x85\x93"), std::string::npos);
+    const std::string folder = dropped_file_message("/v/", video_file_unreadable, file, false, "");
+    EXPECT_NE(folder.find("\x84/v/\x93"), std::string::npos) << folder;
 
     EXPECT_EQ(dropped_no_file_message("http://example.org/film.mpg"),
               "Die L\xE4nge l\xE4sst sich nur aus einer Videodatei dieses Rechners "

@@ -217,9 +217,8 @@ TEST_F(DropOnCalculator, AFileWithoutALengthLeavesTheFieldAloneAndSaysWhy) {
         ASSERT_EQ(memory_message_count(), 1u);
         EXPECT_EQ(memory_message(0).caption, "FEHLER !");
         EXPECT_EQ(memory_message(0).text,
-                  std::string("Die L\xE4nge von \x84/v/film.mpg\x93 l\xE4sst sich nicht "
-                              "\xFC"
-                              "bernehmen: ") +
+                  std::string("Die L\xE4nge von \204film.mpg\x93 l\xE4sst sich nicht "
+                              "\374bernehmen:\n") +
                       c.why);
     }
 
