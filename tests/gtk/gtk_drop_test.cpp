@@ -200,7 +200,7 @@ void drag(int from_x, int from_y, int to_x, int to_y) {
     for (int i = 0; i < 4; ++i) {
         move(to_x + (i % 2), to_y);
     }
-    pump(100);
+    pump(300);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
     XFlush(display);
 }
