@@ -5,8 +5,10 @@
 // Win32 dialog does not: the field reports the edit (6, 5) and nothing else. A file that
 // gives no length leaves the field alone and says why in a message box.
 //
-// Nothing happens while the user cannot act on the dialog (a box is open, the dialog has
-// ended) or while a drop-down list is open.
+// Nothing happens while the user cannot act on the dialog (it has ended) or while a
+// drop-down list is open. A front end whose message boxes and About box run while its
+// dialog's window stays live takes no drop while one of them is open, as the real boxes
+// keep the dialog from taking input.
 #ifndef VIDOMAT_PLATFORM_SHARED_VIDEO_FILE_DROP_H
 #define VIDOMAT_PLATFORM_SHARED_VIDEO_FILE_DROP_H
 

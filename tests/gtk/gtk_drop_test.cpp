@@ -95,9 +95,14 @@ gboolean answer_box(gpointer) {
     return G_SOURCE_REMOVE;
 }
 
+// False while a test answers the boxes itself.
+bool answer_boxes = true;
+
 void on_message_box(const char* text, const char* caption, uint32_t) {
     boxes.push_back(std::string(caption) + ": " + text);
-    g_timeout_add(20, answer_box, nullptr);
+    if (answer_boxes) {
+        g_timeout_add(20, answer_box, nullptr);
+    }
 }
 
 // The drag source program, started with the list to offer.
@@ -236,6 +241,7 @@ class GtkDropTest : public ::testing::Test {
         pump(200);
         received.clear();
         boxes.clear();
+        answer_boxes = true;
     }
 
     void TearDown() override {
@@ -244,8 +250,13 @@ class GtkDropTest : public ::testing::Test {
         std::system(("rm -rf '" + folder_ + "'").c_str());
     }
 
+  public:
     // Drops the list onto the length field; what the source says at its end.
     static std::string drop_onto_length(const std::string& list) {
+        return drop_onto(field_length, list);
+    }
+
+    static std::string drop_onto(uint32_t id, const std::string& list) {
         DragSource source(list);
         int from_x = 0;
         int from_y = 0;
@@ -254,13 +265,14 @@ class GtkDropTest : public ::testing::Test {
         }
         int to_x = 0;
         int to_y = 0;
-        middle_of(gtk_platform_entry(field_length), to_x, to_y);
+        middle_of(gtk_platform_entry(id), to_x, to_y);
         drag(from_x, from_y, to_x, to_y);
         const std::string end = source.ended();
         pump(300); // the file is read once the drag has ended
         return end;
     }
 
+  protected:
     static std::string length_text() {
         return gtk_entry_get_text(GTK_ENTRY(gtk_platform_entry(field_length)));
     }
@@ -352,6 +364,32 @@ TEST_F(GtkDropTest, AFileWithoutALengthLeavesTheFieldAloneAndSaysWhy) {
     for (const Notification& n : received) {
         EXPECT_NE(n.id, field_length) << n;
     }
+}
+
+// While a message box is open the dialog takes no drop: the pointer says so over the
+// dialog (here over a field the box leaves uncovered), and the drag is refused.
+std::string while_box_open;
+
+gboolean drop_while_box_open(gpointer) {
+    GtkWidget* const box = gtk_platform_open_box();
+    if (box == nullptr || !gtk_widget_get_mapped(box)) {
+        return G_SOURCE_CONTINUE;
+    }
+    while_box_open =
+        GtkDropTest::drop_onto(field_video_rate, "file://" + media_file("programme.mpg") + "\r\n");
+    gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
+    return G_SOURCE_REMOVE;
+}
+
+TEST_F(GtkDropTest, NoDropWhileAMessageBoxIsOpen) {
+    answer_boxes = false;
+    while_box_open.clear();
+    g_timeout_add(20, drop_while_box_open, nullptr);
+    platform_message_box("Fehler", "FEHLER !", box_ok | box_task_modal);
+    pump(300);
+    EXPECT_EQ(while_box_open, "refused\n");
+    EXPECT_EQ(length_text(), "90 000");
+    EXPECT_EQ(boxes.size(), 1u); // only the box of the test itself
 }
 
 } // namespace
