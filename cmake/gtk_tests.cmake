@@ -29,13 +29,21 @@ add_test(NAME gtk.program
   COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/run_program.sh $<TARGET_FILE:vidomat>
     ${VIDOMAT_GTK_SESSION} ${VIDOMAT_GTK_WORK}/program)
 
+# What a screen reader learns of vidomat through AT-SPI, on a session bus of the test's
+# own: the accessible trees of the dialog, its open list and its boxes, against the
+# table in tests/gtk/accessible_tree.expected.
+add_test(NAME gtk.accessible_tree
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/accessible_tree.sh $<TARGET_FILE:vidomat>
+    ${VIDOMAT_GTK_SESSION} ${VIDOMAT_GTK_WORK}/accessible_tree
+    ${CMAKE_SOURCE_DIR}/tests/gtk/accessible_tree.expected)
+
 # Every scenario script is played by the in-memory driver and by the GTK driver, and
 # their snapshots must be the same.
 # Known differences are listed here with their reason; their tests stay registered but
 # disabled. (None at present.)
 set(VIDOMAT_SCENARIOS_DIFFERING_ON_GTK)
 file(GLOB VIDOMAT_GTK_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.script)
-set(VIDOMAT_GTK_TESTS gtk.program gtk.dialog)
+set(VIDOMAT_GTK_TESTS gtk.program gtk.dialog gtk.accessible_tree)
 foreach(script ${VIDOMAT_GTK_SCENARIOS})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME gtk.scenario.${name}
