@@ -9,6 +9,8 @@
 // - A width limit cuts an insertion in "insert-text", before the entry takes it.
 // - The open list holds the pointer and keyboard, so that a click elsewhere is only
 //   reported, never delivered, and every key goes to the handlers.
+// - A screen reader learns of the box through its own accessible
+//   (gtk_combo_box_accessible.h): a combo box with its text and its list.
 // Texts are Windows-1252, like the dialog's.
 #ifndef VIDOMAT_PLATFORM_GTK_GTK_COMBO_BOX_H
 #define VIDOMAT_PLATFORM_GTK_GTK_COMBO_BOX_H
