@@ -5,6 +5,8 @@
 #include "platform/shared/accessible_names.h"
 #include "platform/shared/radio_groups.h"
 
+#include <cstdlib>
+
 namespace {
 
 GtkWidget* widget_in(int32_t slot) {
@@ -39,6 +41,12 @@ void add_group_members(AtkObject* accessible, uint32_t slot) {
 } // namespace
 
 void gtk_accessible_describe_dialog() {
+    // Without the accessibility bridge (the process set-up turns it off when there is no
+    // session bus) no screen reader can ask, and the start makes none of this.
+    const char* const no_bridge = g_getenv("NO_AT_BRIDGE");
+    if (no_bridge != nullptr && std::atoi(no_bridge) == 1) { // the bridge's own test
+        return;
+    }
     const DialogModel& model = dialog_model();
     for (uint32_t slot = 0; slot < model.control_count; ++slot) {
         GtkWidget* const widget = gtk_view.controls[slot].widget;

@@ -10,7 +10,8 @@
 
 #include <gtk/gtk.h>
 
-// Describes the dialog's controls, once the view has made them (GtkView::controls).
+// Describes the dialog's controls, once the view has made them (GtkView::controls);
+// nothing when the accessibility bridge is off (NO_AT_BRIDGE=1).
 void gtk_accessible_describe_dialog();
 // A message box (an alert) or the About box (a dialog): its role, and for a message box
 // its text (UTF-8) as the description.
