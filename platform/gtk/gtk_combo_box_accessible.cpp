@@ -88,9 +88,18 @@ gint item_count(VidomatComboListAccessible* list) {
     return model != nullptr ? gtk_tree_model_iter_n_children(model, nullptr) : 0;
 }
 
-// The item the list marks, or -1.
-gint selected_index(VidomatComboListAccessible* list) {
+bool list_shown(VidomatComboListAccessible* list) {
     if (list->box == nullptr) {
+        return false;
+    }
+    GtkWidget* const view = vidomat_combo_box_get_list(VIDOMAT_COMBO_BOX(list->box));
+    return gtk_widget_get_mapped(view);
+}
+
+// The item the open list marks, or -1. A closed list marks none: the box keeps its
+// selection only while the list shows it, and its text says what was chosen.
+gint selected_index(VidomatComboListAccessible* list) {
+    if (list->box == nullptr || !list_shown(list)) {
         return -1;
     }
     GtkWidget* const view = vidomat_combo_box_get_list(VIDOMAT_COMBO_BOX(list->box));
@@ -104,14 +113,6 @@ gint selected_index(VidomatComboListAccessible* list) {
     const gint index = gtk_tree_path_get_indices(path)[0];
     gtk_tree_path_free(path);
     return index;
-}
-
-bool list_shown(VidomatComboListAccessible* list) {
-    if (list->box == nullptr) {
-        return false;
-    }
-    GtkWidget* const view = vidomat_combo_box_get_list(VIDOMAT_COMBO_BOX(list->box));
-    return gtk_widget_get_mapped(view);
 }
 
 bool box_sensitive(VidomatComboListAccessible* list) {
@@ -219,14 +220,14 @@ void on_list_mapped(GtkWidget* view, gpointer data) {
         atk_object_notify_state_change(box, ATK_STATE_EXPANDED, shown);
         atk_object_notify_state_change(box, ATK_STATE_COLLAPSED, !shown);
     }
-    AtkObject* const item = ref_item(list, selected_index(list));
+    // The list marks its item once it shows (on_selection_changed); a closed one none.
+    AtkObject* const item = ref_item(list, list->selected);
     if (item != nullptr) {
-        atk_object_notify_state_change(item, ATK_STATE_FOCUSED, shown);
+        atk_object_notify_state_change(item, ATK_STATE_SELECTED, FALSE);
+        atk_object_notify_state_change(item, ATK_STATE_FOCUSED, FALSE);
         g_object_unref(item);
     }
-    if (shown) {
-        announce_active_item(list);
-    }
+    list->selected = -1;
 }
 
 gint list_get_n_children(AtkObject* object) {

@@ -4,10 +4,13 @@ AT-SPI: one line per object, indented by its depth, with its role, name, descrip
 (when it has one), the states that matter to a screen reader and its relations (with
 their targets' names).
 
-Usage: accessible_tree.py APPLICATION_NAME TIMEOUT_SECONDS [WINDOW_NAME [UNTIL]]
+A text field or combo box shows its text after " = ".
+
+Usage: accessible_tree.py APPLICATION_NAME TIMEOUT_SECONDS [WINDOW_NAME [UNTIL [TOP]]]
 Waits up to TIMEOUT_SECONDS for the registry, the application and, when given, a
 showing window of that name, and prints that window's tree (the whole application's
-without it); with UNTIL, until the tree holds that text."""
+without it); with UNTIL, once the tree holds that text; with TOP, only the subtrees of
+the objects whose line begins with TOP."""
 import sys
 import time
 
@@ -92,30 +95,41 @@ def describe(node):
         names = ["\"%s\"" % (t.name if t is not None else "?") for t in targets]
         relations.append("%s %s" % (kind, ", ".join(names)))
     description = " (%s)" % node.description if node.description else ""
-    return "%s \"%s\"%s [%s]%s" % (role, node.name, description, " ".join(states),
-                                   "".join(" {%s}" % r for r in relations))
+    text = ""
+    if node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_COMBO_BOX):
+        try:
+            text = " = \"%s\"" % node.queryText().getText(0, -1)
+        except NotImplementedError:
+            text = " (no text)"
+    return "%s \"%s\"%s%s [%s]%s" % (role, node.name, description, text, " ".join(states),
+                                     "".join(" {%s}" % r for r in relations))
 
 
-def dump(node, depth, out):
-    out.append("  " * depth + describe(node))
+def dump(node, depth, out, top):
+    line = describe(node)
+    if top == "" or line.startswith(top):
+        out.append("  " * depth + line)
+        top = ""
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
         if child is not None:
-            dump(child, depth + 1, out)
+            dump(child, depth + 1 if top == "" else 0, out, top)
 
 
 def main():
-    if len(sys.argv) not in (3, 4, 5):
-        fail("usage: accessible_tree.py APPLICATION_NAME TIMEOUT_SECONDS [WINDOW_NAME [UNTIL]]")
+    if len(sys.argv) not in (3, 4, 5, 6):
+        fail("usage: accessible_tree.py APPLICATION_NAME TIMEOUT_SECONDS "
+             "[WINDOW_NAME [UNTIL [TOP]]]")
     deadline = time.time() + float(sys.argv[2])
     app = find_application(sys.argv[1], deadline)
-    until = sys.argv[4] if len(sys.argv) == 5 else ""
+    until = sys.argv[4] if len(sys.argv) >= 5 else ""
+    top = sys.argv[5] if len(sys.argv) >= 6 else ""
     while True:
         out = []
         if len(sys.argv) >= 4:
-            dump(find_window(app, sys.argv[3], deadline), 0, out)
+            dump(find_window(app, sys.argv[3], deadline), 0, out, top)
         else:
-            dump(app, 0, out)
+            dump(app, 0, out, top)
         tree = "\n".join(out)
         if until in tree:
             break

@@ -4,7 +4,8 @@
 # runs twice on the session's virtual display, and the accessible trees of its windows
 # (accessible_tree.py, through AT-SPI) are written into one table:
 # - the dialog as it starts; with the list of the medium field 174 opened by a click on
-#   its arrow; the About box (Alt+/), closed with Enter; Escape ends the program;
+#   its arrow; that field after Down, and after a click beside the list; the About box
+#   (Alt+/), closed with Enter; Escape ends the program;
 # - with a settings file of another program: the message box at the start, answered
 #   with Enter; at the close (Escape) the question whether to overwrite it, answered
 #   with Enter ("Nein"), and the message box that follows, answered with Enter.
@@ -43,11 +44,12 @@ end_program() {
 }
 trap end_program EXIT
 
-# Appends the tree of the window WINDOW under a heading, once it holds UNTIL (waiting
-# for the bus, the program and the window up to 30 s).
-dump() { # HEADING WINDOW [UNTIL]
+# Appends the tree of the window WINDOW (of its objects whose line begins with TOP)
+# under a heading, once it holds UNTIL (waiting for the bus, the program and the window
+# up to 30 s).
+dump() { # HEADING WINDOW [UNTIL [TOP]]
   echo "== $1" >>"$tree"
-  /usr/bin/python3 "$here/accessible_tree.py" vidomat 30 "$2" "${3:-}" >>"$tree" ||
+  /usr/bin/python3 "$here/accessible_tree.py" vidomat 30 "$2" "${3:-}" "${4:-}" >>"$tree" ||
     fail "$1: no accessible tree ($(cat "$work/err.txt"))"
 }
 
@@ -110,8 +112,13 @@ dump "the dialog as it starts" "$title" "focused"
 read -r x y < <(point 117 45) # the arrow of the medium field 174 (50 + 71 units wide)
 xdotool mousemove "$x" "$y" click 1
 dump "the list of the medium field open" "$title" "expanded"
+medium='combo box "Ausgabeformat"'
+xdotool key Down
+dump "Down: the next medium" "$title" 'list item "8,5 GB" [enabled sensitive focusable focused' \
+  "$medium"
 read -r x y < <(point 125 230) # an empty spot beside "BEENDEN": closes the list
 xdotool mousemove "$x" "$y" click 1
+dump "a click beside the list closes it" "$title" "collapsed" "$medium"
 xdotool key alt+slash
 focus "Info"
 dump "the About box" "Info" "focused"
