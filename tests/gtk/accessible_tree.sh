@@ -9,7 +9,9 @@
 # - with a settings file of another program: the message box at the start, answered
 #   with Enter; at the close (Escape) the question whether to overwrite it, answered
 #   with Enter ("Nein"), and the message box that follows, answered with Enter.
-# The table must equal the expected one, and each run end with status 0.
+# The table must equal the expected one, and each run end with status 0. A third run
+# finds its session bus only at $XDG_RUNTIME_DIR/bus, as in a systemd user session: a
+# screen reader must reach the program there too.
 # Usage: accessible_tree.sh VIDOMAT SESSION_DIR WORK_DIR EXPECTED
 set -euo pipefail
 if [ -z "${VIDOMAT_OWN_BUS:-}" ]; then
@@ -28,10 +30,14 @@ export XDG_CONFIG_HOME=$work/config
 # GTK's own texts (the title bars' buttons) in the C locale; the program's are German.
 export LC_ALL=C.UTF-8
 unset NO_AT_BRIDGE GTK_A11Y
+# An accessibility bus that an earlier session left on the display's root window would
+# be taken before the session's own.
+xprop -root -remove AT_SPI_BUS
 title="Berechnung von Video-Datenraten"
 tree=$work/tree.txt
 pid=
 focused=
+bus_pid=
 
 fail() {
   echo "FAIL: $*" >&2
@@ -40,6 +46,9 @@ fail() {
 end_program() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null || true
+  fi
+  if [ -n "$bus_pid" ]; then
+    kill "$bus_pid" 2>/dev/null || true
   fi
 }
 trap end_program EXIT
@@ -144,6 +153,23 @@ focus "FEHLER !"
 dump "the message box after it" "FEHLER !" "focused"
 xdotool key Return
 wait_for_end "Escape, \"Nein\" and \"OK\""
+
+# The session bus at $XDG_RUNTIME_DIR/bus only.
+runtime=$work/runtime
+mkdir -p -m 700 "$runtime"
+bus_pid=$(dbus-daemon --session --address="unix:path=$runtime/bus" --fork --print-pid)
+rm -f "$XDG_CONFIG_HOME/vidomat/Vidomat.ini"
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR=$runtime
+start
+focus "$title"
+/usr/bin/python3 "$here/accessible_tree.py" vidomat 30 "$title" "focused" >/dev/null ||
+  fail "no accessible dialog with the session bus at \$XDG_RUNTIME_DIR/bus"
+read -r x y < <(point 125 230)
+xdotool mousemove "$x" "$y" click 1 key Escape
+wait_for_end "Escape"
+kill "$bus_pid" 2>/dev/null || true
+bus_pid=
 
 if ! diff -u "$expected" "$tree" >"$work/tree.diff"; then
   cat "$work/tree.diff"
