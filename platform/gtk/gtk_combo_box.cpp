@@ -389,6 +389,20 @@ void vidomat_combo_box_type_key(VidomatComboBox* box, GdkEventKey* event) {
     gtk_widget_event(box->entry, reinterpret_cast<GdkEvent*>(event));
 }
 
+bool vidomat_combo_box_press_arrow(VidomatComboBox* box) {
+    if (box->popup == nullptr) {
+        return false;
+    }
+    if (gtk_widget_get_visible(box->popup)) {
+        if (box->handlers->click_outside != nullptr) {
+            box->handlers->click_outside(box->id);
+        }
+    } else if (box->handlers->press_arrow != nullptr) {
+        box->handlers->press_arrow(box->id);
+    }
+    return true;
+}
+
 GtkWidget* vidomat_combo_box_get_entry(VidomatComboBox* box) {
     return box->entry;
 }

@@ -66,6 +66,9 @@ void vidomat_combo_box_popup(VidomatComboBox* box, uint32_t lines, bool scroll_b
 void vidomat_combo_box_popdown(VidomatComboBox* box);
 // Gives a key to the edit part, as if typed there.
 void vidomat_combo_box_type_key(VidomatComboBox* box, GdkEventKey* event);
+// A press on the arrow, reported as the mouse's would be: with the list closed to
+// press_arrow, with it open (it holds the pointer) to click_outside. False without a list.
+bool vidomat_combo_box_press_arrow(VidomatComboBox* box);
 
 // The parts, for the view and for a tool that drives the program: the entry, the arrow
 // (nullptr without a list), the tree view of the list and the store of its items

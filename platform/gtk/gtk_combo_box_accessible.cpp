@@ -8,8 +8,6 @@
 
 // --- The types --------------------------------------------------------------------------
 
-struct VidomatComboItemAccessible;
-
 // The list of a drop-down box: its items, made when first asked for and dropped when
 // the items change.
 struct VidomatComboListAccessible {
@@ -45,6 +43,7 @@ void text_interface_init(AtkTextIface* iface);
 void editable_text_interface_init(AtkEditableTextIface* iface);
 void box_selection_interface_init(AtkSelectionIface* iface);
 void list_selection_interface_init(AtkSelectionIface* iface);
+void action_interface_init(AtkActionIface* iface);
 } // namespace
 
 G_DEFINE_TYPE(VidomatComboItemAccessible, vidomat_combo_item_accessible, ATK_TYPE_OBJECT)
@@ -54,7 +53,8 @@ G_DEFINE_TYPE_WITH_CODE(
     VidomatComboBoxAccessible, vidomat_combo_box_accessible, GTK_TYPE_CONTAINER_ACCESSIBLE,
     G_IMPLEMENT_INTERFACE(ATK_TYPE_TEXT, text_interface_init)
         G_IMPLEMENT_INTERFACE(ATK_TYPE_EDITABLE_TEXT, editable_text_interface_init)
-            G_IMPLEMENT_INTERFACE(ATK_TYPE_SELECTION, box_selection_interface_init))
+            G_IMPLEMENT_INTERFACE(ATK_TYPE_SELECTION, box_selection_interface_init)
+                G_IMPLEMENT_INTERFACE(ATK_TYPE_ACTION, action_interface_init))
 
 namespace {
 
@@ -93,11 +93,11 @@ bool list_shown(VidomatComboListAccessible* list) {
         return false;
     }
     GtkWidget* const view = vidomat_combo_box_get_list(VIDOMAT_COMBO_BOX(list->box));
-    return gtk_widget_get_mapped(view);
+    return view != nullptr && gtk_widget_get_mapped(view);
 }
 
-// The item the open list marks, or -1. A closed list marks none: the box keeps its
-// selection only while the list shows it, and its text says what was chosen.
+// The item the open list marks, or -1. A closed list marks none: the box is told the
+// selection only while its list shows, and its text says what was chosen.
 gint selected_index(VidomatComboListAccessible* list) {
     if (list->box == nullptr || !list_shown(list)) {
         return -1;
@@ -536,6 +536,36 @@ void editable_text_interface_init(AtkEditableTextIface* iface) {
         if (entry != nullptr) {
             atk_editable_text_paste_text(entry, position);
         }
+    };
+}
+
+// --- The action "press": the arrow's --------------------------------------------------
+
+// Pressed once the screen reader's call has returned, as a click would come.
+gboolean press_later(gpointer data) {
+    GtkWidget* const widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(data));
+    if (widget != nullptr && gtk_widget_is_sensitive(widget)) {
+        vidomat_combo_box_press_arrow(VIDOMAT_COMBO_BOX(widget));
+    }
+    g_object_unref(data);
+    return G_SOURCE_REMOVE;
+}
+
+bool has_list(AtkAction* action) {
+    return box_accessible_of(action)->list != nullptr && combo_of(action) != nullptr;
+}
+
+void action_interface_init(AtkActionIface* iface) {
+    iface->get_n_actions = [](AtkAction* action) -> gint { return has_list(action) ? 1 : 0; };
+    iface->do_action = [](AtkAction* action, gint index) -> gboolean {
+        if (index != 0 || !has_list(action)) {
+            return FALSE;
+        }
+        g_idle_add(press_later, g_object_ref(action));
+        return TRUE;
+    };
+    iface->get_name = [](AtkAction* action, gint index) -> const gchar* {
+        return index == 0 && has_list(action) ? "press" : nullptr;
     };
 }
 

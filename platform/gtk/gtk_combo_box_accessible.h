@@ -2,7 +2,8 @@
 // combo box role, its name (the view gives it), its edit part's text (AtkText,
 // AtkEditableText, through the entry), and for a drop-down box whether its list is open
 // (expandable, expanded or collapsed) and the list itself, a child of the box with the
-// items as list items, the selected one marked (AtkSelection on the box and the list).
+// items as list items, the selected one marked (AtkSelection on the box and the list),
+// and the action "press", which opens or closes the list as a press on the arrow does.
 // The selection is the program's: a screen reader reads it and hears of its changes, but
 // cannot set it.
 #ifndef VIDOMAT_PLATFORM_GTK_GTK_COMBO_BOX_ACCESSIBLE_H

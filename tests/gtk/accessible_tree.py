@@ -140,4 +140,5 @@ def main():
     print(tree)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -4,8 +4,9 @@
 # runs twice on the session's virtual display, and the accessible trees of its windows
 # (accessible_tree.py, through AT-SPI) are written into one table:
 # - the dialog as it starts; with the list of the medium field 174 opened by a click on
-#   its arrow; that field after Down, and after a click beside the list; the About box
-#   (Alt+/), closed with Enter; Escape ends the program;
+#   its arrow; that field after Down, after a click beside the list, and after its
+#   action "press" twice; the About box (Alt+/), closed with Enter; Escape ends the
+#   program;
 # - with a settings file of another program: the message box at the start, answered
 #   with Enter; at the close (Escape) the question whether to overwrite it, answered
 #   with Enter ("Nein"), and the message box that follows, answered with Enter.
@@ -128,6 +129,11 @@ dump "Down: the next medium" "$title" 'list item "8,5 GB" [enabled sensitive foc
 read -r x y < <(point 125 230) # an empty spot beside "BEENDEN": closes the list
 xdotool mousemove "$x" "$y" click 1
 dump "a click beside the list closes it" "$title" "collapsed" "$medium"
+# A screen reader opens and closes the list with the box's action.
+/usr/bin/python3 "$here/accessible_action.py" vidomat 30 "$title" "$medium" press
+dump "its action \"press\" opens it" "$title" "expanded" "$medium"
+/usr/bin/python3 "$here/accessible_action.py" vidomat 30 "$title" "$medium" press
+dump "and closes it" "$title" "collapsed" "$medium"
 xdotool key alt+slash
 focus "Info"
 dump "the About box" "Info" "focused"
