@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader learns of vidomat. With a session bus of its own
 # (dbus-run-session; the accessibility bus and its registry start on demand), vidomat
-# runs twice on the session's virtual display, and the accessible trees of its windows
-# (accessible_tree.py, through AT-SPI) are written into one table:
+# runs on the session's virtual display, and the accessible trees of its windows
+# (accessible_tree.py, through AT-SPI) are written into one table, in two runs:
 # - the dialog as it starts; with the list of the medium field 174 opened by a click on
 #   its arrow; that field after Down, after a click beside the list, and after its
 #   action "press" twice; the About box (Alt+/), closed with Enter; Escape ends the
@@ -162,7 +162,7 @@ wait_for_end "Escape, \"Nein\" and \"OK\""
 
 # The session bus at $XDG_RUNTIME_DIR/bus only.
 runtime=$work/runtime
-mkdir -p -m 700 "$runtime"
+mkdir -m 700 "$runtime"
 bus_pid=$(dbus-daemon --session --address="unix:path=$runtime/bus" --fork --print-pid)
 rm -f "$XDG_CONFIG_HOME/vidomat/Vidomat.ini"
 unset DBUS_SESSION_BUS_ADDRESS
