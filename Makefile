@@ -4,14 +4,17 @@ PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libavformat-dev ffm
   libgtk-3-dev libxtst-dev fonts-liberation2 \
   g++-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils \
   libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 \
-  dpkg-dev debhelper lintian desktop-file-utils zip unzip
+  dpkg-dev debhelper lintian desktop-file-utils zip unzip \
+  python3-pyatspi at-spi2-core dbus
 # The first line builds vidomat-calc, which reads video files with FFmpeg's libavformat
 # (ffmpeg makes the files its tests read); the second builds the Linux program on GTK 3
 # and drives it with the X test extension (the dialog's font has the metrics of the
 # Windows one); the third builds the
 # Windows program and runs it under Wine on a virtual X display; the fourth holds the X
-# extensions Wine's display driver uses when present; the last makes and checks the
-# packages.
+# extensions Wine's display driver uses when present; the fifth makes and checks the
+# packages; the last reads what a screen reader learns of the Linux program (AT-SPI from
+# Python, the accessibility bus and its registry, and dbus-run-session for a session bus
+# of the test's own).
 JOBS ?= 2
 
 .PHONY: test run run-windows deps build build-sanitize build-win32 package clean

@@ -11,12 +11,16 @@ add_custom_command(OUTPUT ${VIDOMAT_GTK_THEME_HEADER}
   DEPENDS ${CMAKE_SOURCE_DIR}/platform/gtk/gtk_theme.css ${CMAKE_SOURCE_DIR}/cmake/embed_text.cmake
   VERBATIM)
 # The dialog model with the GTK view over it (the window, the combo boxes, the boxes),
-# the process set-up and the theme, and the accessors only the scenario driver uses.
+# the process set-up and the theme, what a screen reader learns of it (ATK), and the
+# accessors only the scenario driver uses.
 add_library(vidomat_platform_gtk STATIC
   platform/shared/dialog_model.cpp
   platform/gtk/gtk_dialog.cpp
   platform/gtk/gtk_combo_box.cpp
   platform/gtk/gtk_combo_view.cpp
+  platform/gtk/gtk_combo_box_accessible.cpp
+  platform/gtk/gtk_dialog_face.cpp
+  platform/gtk/gtk_accessible.cpp
   platform/gtk/gtk_boxes.cpp
   platform/gtk/gtk_icons.cpp
   platform/gtk/gtk_setup.cpp

@@ -24,10 +24,25 @@ target_link_libraries(gtk_dialog_tests PRIVATE vidomat_platform_gtk vidomat_core
 add_test(NAME gtk.dialog COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/on_display.sh
   ${VIDOMAT_GTK_SESSION} $<TARGET_FILE:gtk_dialog_tests>)
 
+# What a screen reader does through the combo box's accessible, in process.
+add_executable(gtk_accessible_tests tests/gtk/gtk_accessible_test.cpp)
+target_link_libraries(gtk_accessible_tests PRIVATE vidomat_platform_gtk vidomat_core GTest::gtest
+  GTest::gtest_main)
+add_test(NAME gtk.accessible COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/on_display.sh
+  ${VIDOMAT_GTK_SESSION} $<TARGET_FILE:gtk_accessible_tests>)
+
 # vidomat itself: real input, the close, the settings folder, and no display.
 add_test(NAME gtk.program
   COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/run_program.sh $<TARGET_FILE:vidomat>
     ${VIDOMAT_GTK_SESSION} ${VIDOMAT_GTK_WORK}/program)
+
+# What a screen reader learns of vidomat through AT-SPI, on a session bus of the test's
+# own: the accessible trees of the dialog, its open list and its boxes, against the
+# table in tests/gtk/accessible_tree.expected.
+add_test(NAME gtk.accessible_tree
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/accessible_tree.sh $<TARGET_FILE:vidomat>
+    ${VIDOMAT_GTK_SESSION} ${VIDOMAT_GTK_WORK}/accessible_tree
+    ${CMAKE_SOURCE_DIR}/tests/gtk/accessible_tree.expected)
 
 # Every scenario script is played by the in-memory driver and by the GTK driver, and
 # their snapshots must be the same.
@@ -35,7 +50,7 @@ add_test(NAME gtk.program
 # disabled. (None at present.)
 set(VIDOMAT_SCENARIOS_DIFFERING_ON_GTK)
 file(GLOB VIDOMAT_GTK_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scenarios/*.script)
-set(VIDOMAT_GTK_TESTS gtk.program gtk.dialog)
+set(VIDOMAT_GTK_TESTS gtk.program gtk.dialog gtk.accessible gtk.accessible_tree)
 foreach(script ${VIDOMAT_GTK_SCENARIOS})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME gtk.scenario.${name}

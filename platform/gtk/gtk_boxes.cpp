@@ -1,5 +1,6 @@
 #include "platform/gtk/gtk_boxes.h"
 
+#include "platform/gtk/gtk_accessible.h"
 #include "platform/gtk/gtk_icons.h"
 #include "platform/platform.h"
 #include "platform/shared/dialog_units.h"
@@ -197,6 +198,7 @@ uint32_t gtk_boxes_message_box(const char* text, const char* caption, uint32_t s
     G_GNUC_END_IGNORE_DEPRECATIONS
     gtk_button_box_set_layout(GTK_BUTTON_BOX(buttons), GTK_BUTTONBOX_CENTER);
     gtk_container_set_border_width(GTK_CONTAINER(buttons), 6);
+    gtk_accessible_describe_box(box, true, to_utf8(text).c_str());
     const int response = run_box(box, true);
     for (uint32_t i = 0; i < layout.button_count; ++i) {
         if (response == response_of(layout.buttons[i].answer)) {
@@ -234,6 +236,7 @@ void gtk_boxes_run_about_box() {
     }
     gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(box))), face);
     gtk_widget_show_all(face);
+    gtk_accessible_describe_box(box, false, nullptr);
     if (default_button != nullptr) {
         gtk_widget_grab_default(default_button);
         gtk_widget_grab_focus(default_button);

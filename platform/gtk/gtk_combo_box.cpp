@@ -1,5 +1,6 @@
 #include "platform/gtk/gtk_combo_box.h"
 
+#include "platform/gtk/gtk_combo_box_accessible.h"
 #include "platform/shared/combo_box.h"
 #include "platform/shared/text_encoding.h"
 #include "platform/shared/win32_metrics.h"
@@ -207,6 +208,9 @@ void make_popup(VidomatComboBox* box) {
     gtk_scrolled_window_set_policy(scroller, GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_overlay_scrolling(scroller, FALSE);
     gtk_scrolled_window_set_shadow_type(scroller, GTK_SHADOW_IN);
+    // Nothing in the popup takes the focus: its keys go to its handler, and a screen
+    // reader hears of the marked item (gtk_combo_box_accessible.h).
+    gtk_widget_set_can_focus(box->scroller, FALSE);
     box->list = gtk_tree_view_new_with_model(GTK_TREE_MODEL(box->store));
     GtkTreeView* const list = GTK_TREE_VIEW(box->list);
     gtk_tree_view_set_headers_visible(list, FALSE);
@@ -261,6 +265,9 @@ const VidomatComboBoxHandlers no_handlers = {};
 static void vidomat_combo_box_class_init(VidomatComboBoxClass* type) {
     G_OBJECT_CLASS(type)->finalize = vidomat_combo_box_finalize;
     GTK_WIDGET_CLASS(type)->destroy = vidomat_combo_box_destroy;
+    gtk_widget_class_set_accessible_type(GTK_WIDGET_CLASS(type),
+                                         vidomat_combo_box_accessible_get_type());
+    gtk_widget_class_set_accessible_role(GTK_WIDGET_CLASS(type), ATK_ROLE_COMBO_BOX);
 }
 
 static void vidomat_combo_box_init(VidomatComboBox* box) {
@@ -380,6 +387,20 @@ void vidomat_combo_box_popdown(VidomatComboBox* box) {
 
 void vidomat_combo_box_type_key(VidomatComboBox* box, GdkEventKey* event) {
     gtk_widget_event(box->entry, reinterpret_cast<GdkEvent*>(event));
+}
+
+bool vidomat_combo_box_press_arrow(VidomatComboBox* box) {
+    if (box->popup == nullptr) {
+        return false;
+    }
+    if (gtk_widget_get_visible(box->popup)) {
+        if (box->handlers->click_outside != nullptr) {
+            box->handlers->click_outside(box->id);
+        }
+    } else if (box->handlers->press_arrow != nullptr) {
+        box->handlers->press_arrow(box->id);
+    }
+    return true;
 }
 
 GtkWidget* vidomat_combo_box_get_entry(VidomatComboBox* box) {

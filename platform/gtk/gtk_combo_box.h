@@ -9,6 +9,8 @@
 // - A width limit cuts an insertion in "insert-text", before the entry takes it.
 // - The open list holds the pointer and keyboard, so that a click elsewhere is only
 //   reported, never delivered, and every key goes to the handlers.
+// - A screen reader learns of the box through its own accessible
+//   (gtk_combo_box_accessible.h): a combo box with its text and its list.
 // Texts are Windows-1252, like the dialog's.
 #ifndef VIDOMAT_PLATFORM_GTK_GTK_COMBO_BOX_H
 #define VIDOMAT_PLATFORM_GTK_GTK_COMBO_BOX_H
@@ -64,6 +66,9 @@ void vidomat_combo_box_popup(VidomatComboBox* box, uint32_t lines, bool scroll_b
 void vidomat_combo_box_popdown(VidomatComboBox* box);
 // Gives a key to the edit part, as if typed there.
 void vidomat_combo_box_type_key(VidomatComboBox* box, GdkEventKey* event);
+// A press on the arrow, reported as the mouse's would be: with the list closed to
+// press_arrow, with it open (it holds the pointer) to click_outside. False without a list.
+bool vidomat_combo_box_press_arrow(VidomatComboBox* box);
 
 // The parts, for the view and for a tool that drives the program: the entry, the arrow
 // (nullptr without a list), the tree view of the list and the store of its items

@@ -8,7 +8,9 @@
 // - The keys of the accelerator table act wherever the focus is.
 #include "platform/gtk/gtk_view.h"
 
+#include "platform/gtk/gtk_accessible.h"
 #include "platform/gtk/gtk_boxes.h"
+#include "platform/gtk/gtk_dialog_face.h"
 #include "platform/gtk/gtk_icons.h"
 #include "platform/shared/dialog_units.h"
 #include "platform/shared/text_encoding.h"
@@ -153,7 +155,7 @@ GtkWidget* make_widget(const ModelControl& model, GtkControl& control) {
             gtk_label_set_xalign(GTK_LABEL(widget), 0.0F);
             gtk_label_set_yalign(GTK_LABEL(widget), 0.5F);
         } else {
-            widget = gtk_frame_new(caption.c_str());
+            widget = vidomat_group_box_new(caption.c_str());
             gtk_frame_set_label_align(GTK_FRAME(widget), 0.0F, 0.5F);
         }
         break;
@@ -228,7 +230,7 @@ void build_window() {
 
     GtkWidget* const column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_start(GTK_BOX(column), make_menu_bar(), FALSE, FALSE, 0);
-    GtkWidget* const face = gtk_fixed_new();
+    GtkWidget* const face = vidomat_dialog_face_new();
     gtk_widget_set_size_request(face, dialog_x_to_pixels(calculator_dialog.width),
                                 dialog_y_to_pixels(calculator_dialog.height));
     gtk_widget_add_events(face, GDK_BUTTON_PRESS_MASK);
@@ -253,6 +255,7 @@ void build_window() {
                           dialog_y_to_pixels(control.layout->y));
         }
     }
+    gtk_accessible_describe_dialog();
     g_signal_connect(gtk_view.window, "key-press-event", G_CALLBACK(on_window_key), nullptr);
     g_signal_connect(gtk_view.window, "delete-event", G_CALLBACK(on_delete), nullptr);
     gtk_widget_show_all(column);
