@@ -21,6 +21,7 @@ add_library(vidomat_platform_gtk STATIC
   platform/gtk/gtk_icons.cpp
   platform/gtk/gtk_setup.cpp
   platform/gtk/gtk_theme.cpp
+  platform/gtk/gtk_scale.cpp
   platform/gtk/gtk_platform.cpp
   ${VIDOMAT_GTK_THEME_HEADER}
   shell/resources/icon_pictures.cpp

@@ -30,7 +30,9 @@ add_test(NAME gtk.program
     ${VIDOMAT_GTK_SESSION} ${VIDOMAT_GTK_WORK}/program)
 
 # Every scenario script is played by the in-memory driver and by the GTK driver, and
-# their snapshots must be the same.
+# their snapshots must be the same; and again with the desktop's text at 1.5 times its
+# size (gtk.scenario_text_1.5.*), where the dialog grows with its font and what the
+# dialog sees stays the same.
 # Known differences are listed here with their reason; their tests stay registered but
 # disabled. (None at present.)
 set(VIDOMAT_SCENARIOS_DIFFERING_ON_GTK)
@@ -38,15 +40,23 @@ file(GLOB VIDOMAT_GTK_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scen
 set(VIDOMAT_GTK_TESTS gtk.program gtk.dialog)
 foreach(script ${VIDOMAT_GTK_SCENARIOS})
   get_filename_component(name ${script} NAME_WE)
-  add_test(NAME gtk.scenario.${name}
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/compare_drivers.sh
-      $<TARGET_FILE:vidomat-script> $<TARGET_FILE:vidomat-script-gtk>
-      $<TARGET_FILE:snapshot_diff> ${VIDOMAT_GTK_SESSION}
-      ${VIDOMAT_GTK_WORK}/scenarios/${name} ${script})
-  list(APPEND VIDOMAT_GTK_TESTS gtk.scenario.${name})
-  if(name IN_LIST VIDOMAT_SCENARIOS_DIFFERING_ON_GTK)
-    set_tests_properties(gtk.scenario.${name} PROPERTIES DISABLED TRUE)
-  endif()
+  foreach(variant scenario scenario_text_1.5)
+    if(variant STREQUAL "scenario")
+      set(text_scale)
+    else()
+      set(text_scale GDK_DPI_SCALE=1.5)
+    endif()
+    add_test(NAME gtk.${variant}.${name}
+      COMMAND ${CMAKE_COMMAND} -E env ${text_scale}
+        ${CMAKE_SOURCE_DIR}/tests/gtk/compare_drivers.sh
+        $<TARGET_FILE:vidomat-script> $<TARGET_FILE:vidomat-script-gtk>
+        $<TARGET_FILE:snapshot_diff> ${VIDOMAT_GTK_SESSION}
+        ${VIDOMAT_GTK_WORK}/${variant}/${name} ${script})
+    list(APPEND VIDOMAT_GTK_TESTS gtk.${variant}.${name})
+    if(name IN_LIST VIDOMAT_SCENARIOS_DIFFERING_ON_GTK)
+      set_tests_properties(gtk.${variant}.${name} PROPERTIES DISABLED TRUE)
+    endif()
+  endforeach()
 endforeach()
 set_tests_properties(${VIDOMAT_GTK_TESTS} PROPERTIES
   FIXTURES_REQUIRED gtk RESOURCE_LOCK gtk_display TIMEOUT 180

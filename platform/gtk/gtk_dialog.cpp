@@ -10,6 +10,7 @@
 
 #include "platform/gtk/gtk_boxes.h"
 #include "platform/gtk/gtk_icons.h"
+#include "platform/gtk/gtk_scale.h"
 #include "platform/shared/dialog_units.h"
 #include "platform/shared/text_encoding.h"
 #include "platform/shared/win32_metrics.h"
@@ -129,16 +130,20 @@ gboolean on_dialog_press(GtkWidget*, GdkEventButton* event, gpointer) {
 GtkWidget* make_widget(const ModelControl& model, GtkControl& control) {
     const ControlLayout& layout = *model.layout;
     const std::string caption = gtk_to_utf8(layout.caption);
-    const int width = dialog_x_to_pixels(layout.width);
-    int height = dialog_y_to_pixels(layout.height);
+    const DialogScale& scale = gtk_dialog_scale();
+    const int width = dialog_x_to_pixels(scale, layout.width);
+    int height = dialog_y_to_pixels(scale, layout.height);
     GtkWidget* widget = nullptr;
     switch (model.kind) {
     case kind_simple_combo:
         widget = gtk_combo_make(model.id, model.kind);
         break;
     case kind_drop_down_combo:
-        height = win32_closed_combo_height;
+        height = dialog_scaled_pixels(scale, win32_closed_combo_height);
         widget = gtk_combo_make(model.id, model.kind);
+        vidomat_combo_box_set_sizes(VIDOMAT_COMBO_BOX(widget),
+                                    dialog_scaled_pixels(scale, win32_combo_arrow_width),
+                                    dialog_scaled_pixels(scale, win32_list_line_height));
         break;
     case kind_auto_radio:
         widget = gtk_check_button_new_with_label(caption.c_str());
@@ -229,8 +234,11 @@ void build_window() {
     GtkWidget* const column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_start(GTK_BOX(column), make_menu_bar(), FALSE, FALSE, 0);
     GtkWidget* const face = gtk_fixed_new();
-    gtk_widget_set_size_request(face, dialog_x_to_pixels(calculator_dialog.width),
-                                dialog_y_to_pixels(calculator_dialog.height));
+    // The text size the style sheet gives the window sets the size of everything in it.
+    gtk_scale_measure(gtk_view.window);
+    const DialogScale& scale = gtk_dialog_scale();
+    gtk_widget_set_size_request(face, dialog_x_to_pixels(scale, calculator_dialog.width),
+                                dialog_y_to_pixels(scale, calculator_dialog.height));
     gtk_widget_add_events(face, GDK_BUTTON_PRESS_MASK);
     GtkWidget* const events = gtk_event_box_new();
     gtk_container_add(GTK_CONTAINER(events), face);
@@ -249,8 +257,8 @@ void build_window() {
             }
             GtkWidget* const widget = make_widget(control, gtk_view.controls[i]);
             gtk_view.controls[i].widget = widget;
-            gtk_fixed_put(GTK_FIXED(face), widget, dialog_x_to_pixels(control.layout->x),
-                          dialog_y_to_pixels(control.layout->y));
+            gtk_fixed_put(GTK_FIXED(face), widget, dialog_x_to_pixels(scale, control.layout->x),
+                          dialog_y_to_pixels(scale, control.layout->y));
         }
     }
     g_signal_connect(gtk_view.window, "key-press-event", G_CALLBACK(on_window_key), nullptr);
