@@ -62,6 +62,13 @@ set_tests_properties(${VIDOMAT_GTK_TESTS} PROPERTIES
   FIXTURES_REQUIRED gtk RESOURCE_LOCK gtk_display TIMEOUT 180
   ENVIRONMENT "${VIDOMAT_GTK_TEST_ENVIRONMENT}")
 
+# vidomat natively on Wayland, under a headless weston of its own (no X display).
+add_test(NAME gtk.wayland
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/wayland.sh $<TARGET_FILE:vidomat>
+    ${VIDOMAT_GTK_WORK}/wayland)
+set_tests_properties(gtk.wayland PROPERTIES TIMEOUT 60
+  ENVIRONMENT "${VIDOMAT_GTK_TEST_ENVIRONMENT}")
+
 # Without a display the program says so and ends with a failure status.
 add_test(NAME gtk.without_display
   COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/without_display.sh $<TARGET_FILE:vidomat>)

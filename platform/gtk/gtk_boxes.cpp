@@ -58,16 +58,11 @@ int run_box(GtkWidget* box, bool modal) {
         gtk_window_set_transient_for(GTK_WINDOW(box), GTK_WINDOW(owner));
         gtk_window_set_destroy_with_parent(GTK_WINDOW(box), TRUE);
     }
-    // Over the dialog while it shows, else in the middle of the screen.
+    // Over the dialog while it shows, else in the middle of the screen; the window
+    // manager (or the compositor) has the last word, as for any program's boxes.
     gtk_window_set_position(GTK_WINDOW(box), owner != nullptr && gtk_widget_get_visible(owner)
                                                  ? GTK_WIN_POS_CENTER_ON_PARENT
                                                  : GTK_WIN_POS_CENTER);
-    if (!modal) {
-        // The About box stands where its template puts it, from the top left.
-        gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_NONE);
-        gtk_window_move(GTK_WINDOW(box), dialog_x_to_pixels(gtk_about_scale(), about_box.x),
-                        dialog_y_to_pixels(gtk_about_scale(), about_box.y));
-    }
     gtk_window_set_modal(GTK_WINDOW(box), modal ? TRUE : FALSE);
     BoxRun run = {g_main_loop_new(nullptr, FALSE), GTK_RESPONSE_NONE, false};
     const gulong response_handler =

@@ -296,8 +296,8 @@ void show_dialog(bool shown) {
     if (gtk_view.window == nullptr) {
         return;
     }
+    // The window manager (or the compositor) places the window, as it places any other.
     if (shown) {
-        gtk_window_move(GTK_WINDOW(gtk_view.window), 0, 0);
         gtk_widget_show(gtk_view.window);
         gtk_window_present(GTK_WINDOW(gtk_view.window));
     } else {
@@ -428,6 +428,20 @@ extern const DialogView dialog_view = {
 };
 
 // --- The message loop's end -------------------------------------------------------------
+
+void gtk_platform_end_session() {
+    // The first close request only closes an open list, as a click outside it would.
+    for (int request = 0; request < 2 && dialog_model_user_can_act(); ++request) {
+        dialog_model_close_box();
+    }
+    if (!dialog_model().quit_posted) {
+        platform_post_quit(0);
+        GtkWidget* const box = gtk_boxes_open_box();
+        if (box != nullptr) {
+            gtk_widget_destroy(box);
+        }
+    }
+}
 
 bool gtk_platform_quit_posted() {
     return dialog_model().quit_posted;

@@ -376,6 +376,9 @@ Point empty_spot() {
 class GtkInput final : public RealInput {
   public:
     void open() override {
+        // The input comes through the X test extension: the driver, and the program in
+        // it, run on X11 even on a Wayland desktop.
+        gdk_set_allowed_backends("x11");
         if (!gtk_platform_open()) {
             std::fprintf(stderr, "vidomat-script: no X display to run on\n");
             std::exit(2);
