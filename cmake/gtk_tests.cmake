@@ -24,6 +24,37 @@ target_link_libraries(gtk_dialog_tests PRIVATE vidomat_platform_gtk vidomat_core
 add_test(NAME gtk.dialog COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/on_display.sh
   ${VIDOMAT_GTK_SESSION} $<TARGET_FILE:gtk_dialog_tests>)
 
+# The window in the user's theme and at the desktop's text size, each on a display of its
+# own with room for the dialog at twice its size: the contrast of every text under four
+# themes, the dialog's geometry at four text sizes. The screenshots stay in
+# gtk-tests/look.
+add_executable(gtk_look_tests tests/gtk/gtk_look_test.cpp)
+target_link_libraries(gtk_look_tests PRIVATE vidomat_platform_gtk vidomat_core GTest::gtest
+  GTest::gtest_main)
+set(VIDOMAT_GTK_LOOK_TESTS)
+foreach(theme Adwaita Adwaita:dark HighContrast HighContrastInverse)
+  string(REPLACE ":" "-" name ${theme})
+  add_test(NAME gtk.look.theme.${name}
+    COMMAND ${CMAKE_COMMAND} -E env GTK_THEME=${theme}
+      ${CMAKE_SOURCE_DIR}/tests/gtk/on_own_display.sh 1600x1200 ${VIDOMAT_GTK_WORK}/look
+      $<TARGET_FILE:gtk_look_tests> --gtest_filter=*EveryText*)
+  list(APPEND VIDOMAT_GTK_LOOK_TESTS gtk.look.theme.${name})
+endforeach()
+foreach(factor 1 1.25 1.5 2)
+  add_test(NAME gtk.look.text_${factor}
+    COMMAND ${CMAKE_COMMAND} -E env GDK_DPI_SCALE=${factor}
+      ${CMAKE_SOURCE_DIR}/tests/gtk/on_own_display.sh 1600x1200 ${VIDOMAT_GTK_WORK}/look
+      $<TARGET_FILE:gtk_look_tests> --gtest_filter=*TheDialogGrows*)
+  list(APPEND VIDOMAT_GTK_LOOK_TESTS gtk.look.text_${factor})
+endforeach()
+add_test(NAME gtk.look.text_setting
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/on_own_display.sh 1600x1200 ${VIDOMAT_GTK_WORK}/look
+    $<TARGET_FILE:gtk_look_tests> --gtest_filter=*TextScalingSetting*)
+list(APPEND VIDOMAT_GTK_LOOK_TESTS gtk.look.text_setting)
+# They share the folder of their screenshots.
+set_tests_properties(${VIDOMAT_GTK_LOOK_TESTS} PROPERTIES RESOURCE_LOCK gtk_look TIMEOUT 120
+  ENVIRONMENT "${VIDOMAT_GTK_TEST_ENVIRONMENT}")
+
 # vidomat itself: real input, the close, the settings folder, and no display.
 add_test(NAME gtk.program
   COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/run_program.sh $<TARGET_FILE:vidomat>
