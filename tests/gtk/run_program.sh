@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts vidomat on the session's virtual display with an XDG_CONFIG_HOME that does not
 # exist yet, in an empty working folder, and closes it with Escape: once untouched, once
-# after typing a reserve with real input (xdotool). Each close must end the program with
+# after typing a reserve with real input (xdotool); it leaves the place of its window to
+# the window manager. Each close must end the program with
 # status 0 and leave the 300-byte settings file in $XDG_CONFIG_HOME/vidomat (the folders
 # made at the first save, not before), the second one with the typed value in it;
 # nothing may appear in the working folder.
@@ -73,6 +74,9 @@ check_settings() {
 
 start
 [ ! -e "$XDG_CONFIG_HOME" ] || fail "the settings folder was made before the first save"
+# The window manager places the window: the program asks for no place of its own.
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+[[ $hints != *"specified location"* ]] || fail "the program places its window itself: $hints"
 read -r x y < <(point 125 230) # an empty spot beside "BEENDEN": the pointer on the dialog
 xdotool mousemove "$x" "$y"
 close_with_escape
