@@ -130,20 +130,13 @@ gboolean on_dialog_press(GtkWidget*, GdkEventButton* event, gpointer) {
 GtkWidget* make_widget(const ModelControl& model, GtkControl& control) {
     const ControlLayout& layout = *model.layout;
     const std::string caption = gtk_to_utf8(layout.caption);
-    const DialogScale& scale = gtk_dialog_scale();
-    const int width = dialog_x_to_pixels(scale, layout.width);
-    int height = dialog_y_to_pixels(scale, layout.height);
     GtkWidget* widget = nullptr;
     switch (model.kind) {
     case kind_simple_combo:
         widget = gtk_combo_make(model.id, model.kind);
         break;
     case kind_drop_down_combo:
-        height = dialog_scaled_pixels(scale, win32_closed_combo_height);
         widget = gtk_combo_make(model.id, model.kind);
-        vidomat_combo_box_set_sizes(VIDOMAT_COMBO_BOX(widget),
-                                    dialog_scaled_pixels(scale, win32_combo_arrow_width),
-                                    dialog_scaled_pixels(scale, win32_list_line_height));
         break;
     case kind_auto_radio:
         widget = gtk_check_button_new_with_label(caption.c_str());
@@ -172,8 +165,40 @@ GtkWidget* make_widget(const ModelControl& model, GtkControl& control) {
         g_signal_connect(widget, "clicked", G_CALLBACK(on_button_clicked), &control);
         gtk_widget_set_focus_on_click(widget, TRUE);
     }
-    gtk_widget_set_size_request(widget, width, height);
     return widget;
+}
+
+// The face and every control in their sizes and places in the base units of the
+// dialog's text scale (gtk_scale.h); a drop-down combo box is as high as the Win32 one
+// closed, with its arrow and the lines of its list, at that scale.
+void lay_out(GtkWidget* face) {
+    const DialogScale& scale = gtk_dialog_scale();
+    gtk_widget_set_size_request(face, dialog_x_to_pixels(scale, calculator_dialog.width),
+                                dialog_y_to_pixels(scale, calculator_dialog.height));
+    const DialogModel& model = dialog_model();
+    for (uint32_t i = 0; i < model.control_count; ++i) {
+        const ControlLayout& layout = *model.controls[i].layout;
+        GtkWidget* const widget = gtk_view.controls[i].widget;
+        int height = dialog_y_to_pixels(scale, layout.height);
+        if (model.controls[i].kind == kind_drop_down_combo) {
+            height = dialog_scaled_pixels(scale, win32_closed_combo_height);
+            vidomat_combo_box_set_sizes(VIDOMAT_COMBO_BOX(widget),
+                                        dialog_scaled_pixels(scale, win32_combo_arrow_width),
+                                        dialog_scaled_pixels(scale, win32_list_line_height));
+        }
+        gtk_widget_set_size_request(widget, dialog_x_to_pixels(scale, layout.width), height);
+        gtk_fixed_move(GTK_FIXED(face), widget, dialog_x_to_pixels(scale, layout.x),
+                       dialog_y_to_pixels(scale, layout.y));
+    }
+}
+
+// The desktop's text size changed while the dialog shows (its text-scaling setting):
+// the dialog grows or shrinks with its font.
+void on_window_style_updated(GtkWidget* window, gpointer face) {
+    if (gtk_scale_of(window) != gtk_dialog_scale().text_scale) {
+        gtk_scale_measure(window);
+        lay_out(static_cast<GtkWidget*>(face));
+    }
 }
 
 GtkWidget* make_menu_bar() {
@@ -234,11 +259,6 @@ void build_window() {
     GtkWidget* const column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_start(GTK_BOX(column), make_menu_bar(), FALSE, FALSE, 0);
     GtkWidget* const face = gtk_fixed_new();
-    // The text size the style sheet gives the window sets the size of everything in it.
-    gtk_scale_measure(gtk_view.window);
-    const DialogScale& scale = gtk_dialog_scale();
-    gtk_widget_set_size_request(face, dialog_x_to_pixels(scale, calculator_dialog.width),
-                                dialog_y_to_pixels(scale, calculator_dialog.height));
     gtk_widget_add_events(face, GDK_BUTTON_PRESS_MASK);
     GtkWidget* const events = gtk_event_box_new();
     gtk_container_add(GTK_CONTAINER(events), face);
@@ -257,10 +277,13 @@ void build_window() {
             }
             GtkWidget* const widget = make_widget(control, gtk_view.controls[i]);
             gtk_view.controls[i].widget = widget;
-            gtk_fixed_put(GTK_FIXED(face), widget, dialog_x_to_pixels(scale, control.layout->x),
-                          dialog_y_to_pixels(scale, control.layout->y));
+            gtk_fixed_put(GTK_FIXED(face), widget, 0, 0);
         }
     }
+    // The text size the style sheet gives the window sets the size of everything in it.
+    gtk_scale_measure(gtk_view.window);
+    lay_out(face);
+    g_signal_connect(gtk_view.window, "style-updated", G_CALLBACK(on_window_style_updated), face);
     g_signal_connect(gtk_view.window, "key-press-event", G_CALLBACK(on_window_key), nullptr);
     g_signal_connect(gtk_view.window, "delete-event", G_CALLBACK(on_delete), nullptr);
     gtk_widget_show_all(column);

@@ -538,7 +538,8 @@ TEST_F(GtkLookTest, TheDialogGrowsWithTheText) {
 }
 
 // The desktop's own text-scaling setting (GNOME's text scaling, Xft.dpi) reaches GTK as
-// the resolution of its fonts: at 144 dots per inch the dialog is half as large again.
+// the resolution of its fonts: at 144 dots per inch the dialog is half as large again,
+// and a change while it shows resizes it.
 TEST_F(GtkLookTest, TheDesktopsTextScalingSettingScalesTheDialog) {
     if (g_getenv("GDK_DPI_SCALE") != nullptr) {
         GTEST_SKIP() << "GDK_DPI_SCALE is set";
@@ -549,6 +550,10 @@ TEST_F(GtkLookTest, TheDesktopsTextScalingSettingScalesTheDialog) {
     g_object_set(settings, "gtk-xft-dpi", 144 * 1024, nullptr);
     start();
     check_dialog_at(text_scale_of(1.5), "text-xft-dpi-144.png");
+    // Changed while the dialog shows, it takes the dialog along.
+    g_object_set(settings, "gtk-xft-dpi", 120 * 1024, nullptr);
+    settle();
+    check_dialog_at(text_scale_of(1.25), "text-xft-dpi-120-changed.png");
     g_object_set(settings, "gtk-xft-dpi", before, nullptr);
 }
 
