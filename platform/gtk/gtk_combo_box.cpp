@@ -376,9 +376,12 @@ void vidomat_combo_box_popup(VidomatComboBox* box, uint32_t lines, bool scroll_b
     vidomat_combo_box_select_item(box, selected);
     gtk_editable_select_region(GTK_EDITABLE(box->entry), 0, -1);
     gtk_grab_add(box->popup);
-    GdkDisplay* const display = gtk_widget_get_display(box->popup);
-    gdk_seat_grab(gdk_display_get_default_seat(display), gtk_widget_get_window(box->popup),
-                  GDK_SEAT_CAPABILITY_ALL, TRUE, nullptr, nullptr, nullptr, nullptr);
+    // A display without a seat (a compositor without input devices) has nothing to grab.
+    GdkSeat* const seat = gdk_display_get_default_seat(gtk_widget_get_display(box->popup));
+    if (seat != nullptr) {
+        gdk_seat_grab(seat, gtk_widget_get_window(box->popup), GDK_SEAT_CAPABILITY_ALL, TRUE,
+                      nullptr, nullptr, nullptr, nullptr);
+    }
 }
 
 void vidomat_combo_box_popdown(VidomatComboBox* box) {
@@ -386,8 +389,10 @@ void vidomat_combo_box_popdown(VidomatComboBox* box) {
         return;
     }
     gtk_grab_remove(box->popup);
-    GdkDisplay* const display = gtk_widget_get_display(box->popup);
-    gdk_seat_ungrab(gdk_display_get_default_seat(display));
+    GdkSeat* const seat = gdk_display_get_default_seat(gtk_widget_get_display(box->popup));
+    if (seat != nullptr) {
+        gdk_seat_ungrab(seat);
+    }
     gtk_widget_hide(box->popup);
 }
 
