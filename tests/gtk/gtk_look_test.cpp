@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -115,13 +116,37 @@ Rect rect_of(GtkWidget* widget) {
     return Rect{x + top_allocation.x, y + top_allocation.y, allocation.width, allocation.height};
 }
 
-// The pixels of a toplevel's window, as the X server holds them.
+GdkPixbuf* window_pixels(GtkWidget* toplevel) {
+    GdkWindow* const window = gtk_widget_get_window(toplevel);
+    return gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window),
+                                      gdk_window_get_height(window));
+}
+
+bool same_pixels(GdkPixbuf* a, GdkPixbuf* b) {
+    return a != nullptr && b != nullptr &&
+           gdk_pixbuf_get_byte_length(a) == gdk_pixbuf_get_byte_length(b) &&
+           std::memcmp(gdk_pixbuf_read_pixels(a), gdk_pixbuf_read_pixels(b),
+                       gdk_pixbuf_get_byte_length(a)) == 0;
+}
+
+// The pixels of a toplevel's window, as the X server holds them once GTK has finished
+// drawing it: the same twice in a row.
 struct Shot {
     GdkPixbuf* pixels = nullptr;
     explicit Shot(GtkWidget* toplevel) {
-        GdkWindow* const window = gtk_widget_get_window(toplevel);
-        pixels = gdk_pixbuf_get_from_window(window, 0, 0, gdk_window_get_width(window),
-                                            gdk_window_get_height(window));
+        pixels = window_pixels(toplevel);
+        for (int round = 0; round < 20; ++round) {
+            settle();
+            GdkPixbuf* const again = window_pixels(toplevel);
+            const bool same = same_pixels(pixels, again);
+            if (pixels != nullptr) {
+                g_object_unref(pixels);
+            }
+            pixels = again;
+            if (same) {
+                break;
+            }
+        }
     }
     ~Shot() {
         if (pixels != nullptr) {
