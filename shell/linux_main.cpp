@@ -63,6 +63,13 @@ std::string displays_tried() {
 
 gboolean end_session(gpointer) {
     gtk_platform_end_session();
+    return G_SOURCE_REMOVE;
+}
+
+// The close runs apart from the signal's handler: a message box it shows (a settings file
+// that cannot be written) waits for its answer, and a second signal then ends that box.
+gboolean on_end_signal(gpointer) {
+    g_idle_add(end_session, nullptr);
     return G_SOURCE_CONTINUE;
 }
 
@@ -99,7 +106,7 @@ int main(int argc, char** argv) {
     posix_file_system_set_folder(folder.c_str());
     // The end of the session closes the dialog as its close box does.
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        g_unix_signal_add(signal, end_session, nullptr);
+        g_unix_signal_add(signal, on_end_signal, nullptr);
     }
     // Without the calculator dialog no window would ever end the loop.
     if (!start_calculator()) {

@@ -453,15 +453,19 @@ extern const DialogView dialog_view = {
 // --- The message loop's end -------------------------------------------------------------
 
 void gtk_platform_end_session() {
+    // A message box holds the dialog (and the dialog procedure waits for its answer): no
+    // close request reaches the dialog then. The About box leaves the dialog usable.
+    GtkWidget* const box = gtk_boxes_open_box();
+    const bool held = box != nullptr && gtk_window_get_modal(GTK_WINDOW(box));
     // The first close request only closes an open list, as a click outside it would.
-    for (int request = 0; request < 2 && dialog_model_user_can_act(); ++request) {
+    for (int request = 0; request < 2 && !held && dialog_model_user_can_act(); ++request) {
         dialog_model_close_box();
     }
     if (!dialog_model().quit_posted) {
         platform_post_quit(0);
-        GtkWidget* const box = gtk_boxes_open_box();
-        if (box != nullptr) {
-            gtk_widget_destroy(box);
+        GtkWidget* const still_open = gtk_boxes_open_box();
+        if (still_open != nullptr) {
+            gtk_widget_destroy(still_open);
         }
     }
 }
