@@ -56,8 +56,17 @@ changed() { # BEFORE AFTER
     -format "%[fx:round(mean*w*h)]\n" info:
 }
 
-sleep 1 # the shell's wallpaper and panel
+# The desktop before the program: the shell's wallpaper and panel, once they stand still.
 shot before
+for _ in $(seq 40); do
+  sleep 0.25
+  shot again
+  if cmp -s <(convert "$work/before.png" -crop "1024x728+0+40" rgb:-) \
+    <(convert "$work/again.png" -crop "1024x728+0+40" rgb:-); then
+    break
+  fi
+  mv "$work/again.png" "$work/before.png"
+done
 export XDG_CONFIG_HOME=$work/config
 (cd "$work/cwd" && exec env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket \
   GDK_BACKEND=wayland "$program" </dev/null >"$work/out.txt" 2>"$work/err.txt") &
