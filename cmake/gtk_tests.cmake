@@ -97,7 +97,7 @@ set_tests_properties(${VIDOMAT_GTK_TESTS} PROPERTIES
 add_test(NAME gtk.wayland
   COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/wayland.sh $<TARGET_FILE:vidomat>
     ${VIDOMAT_GTK_WORK}/wayland)
-set_tests_properties(gtk.wayland PROPERTIES TIMEOUT 60
+set_tests_properties(gtk.wayland PROPERTIES TIMEOUT 120
   ENVIRONMENT "${VIDOMAT_GTK_TEST_ENVIRONMENT}")
 
 # Without a display the program says so and ends with a failure status.

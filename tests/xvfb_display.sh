@@ -1,6 +1,10 @@
 # A virtual X display for the tests that show windows, sourced by the session scripts.
 # shellcheck shell=bash
 
+# What these scripts start shows its windows on the virtual X display, also when the tests
+# run in a Wayland desktop (GDK would take the desktop's display first).
+unset WAYLAND_DISPLAY
+
 # Starts Xvfb on a display number it finds free itself (-displayfd: it takes the number
 # and its lock in one go, so that sessions started at the same time by other test runs
 # never share a display) and prints "NUMBER PID"; its output goes to $dir/xvfb.log.

@@ -56,17 +56,22 @@ changed() { # BEFORE AFTER
     -format "%[fx:round(mean*w*h)]\n" info:
 }
 
-# The desktop before the program: the shell's wallpaper and panel, once they stand still.
+# The desktop before the program: the shell's wallpaper and panel, once they are drawn
+# (more than a few colours) and stand still.
 shot before
-for _ in $(seq 40); do
+desktop=
+for _ in $(seq 60); do
   sleep 0.25
   shot again
-  if cmp -s <(convert "$work/before.png" -crop "1024x728+0+40" rgb:-) \
-    <(convert "$work/again.png" -crop "1024x728+0+40" rgb:-); then
+  if [ "$(convert "$work/again.png" -format %k info:)" -gt 100 ] &&
+    cmp -s <(convert "$work/before.png" -crop "1024x728+0+40" rgb:-) \
+      <(convert "$work/again.png" -crop "1024x728+0+40" rgb:-); then
+    desktop=1
     break
   fi
   mv "$work/again.png" "$work/before.png"
 done
+[ -n "$desktop" ] || fail "weston's desktop was not drawn within 15 s"
 export XDG_CONFIG_HOME=$work/config
 (cd "$work/cwd" && exec env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=$socket \
   GDK_BACKEND=wayland "$program" </dev/null >"$work/out.txt" 2>"$work/err.txt") &
