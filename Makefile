@@ -5,7 +5,7 @@ PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libavformat-dev ffm
   g++-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils \
   libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 \
   dpkg-dev debhelper lintian desktop-file-utils zip unzip \
-  python3-pyatspi at-spi2-core dbus
+  python3-pyatspi at-spi2-core dbus weston
 # The first line builds vidomat-calc, which reads video files with FFmpeg's libavformat
 # (ffmpeg makes the files its tests read); the second builds the Linux program on GTK 3
 # and drives it with the X test extension (the dialog's font has the metrics of the
@@ -15,6 +15,8 @@ PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libavformat-dev ffm
 # packages; the last reads what a screen reader learns of the Linux program (AT-SPI from
 # Python, the accessibility bus and its registry, and dbus-run-session for a session bus
 # of the test's own).
+# weston, a Wayland compositor with a headless back end and a screenshot client, shows
+# that the Linux program runs natively on Wayland.
 JOBS ?= 2
 
 .PHONY: test run run-windows deps build build-sanitize build-win32 package clean
@@ -55,14 +57,15 @@ build-win32:
 	cmake --build build-win32 -j$(JOBS)
 
 # Builds vidomat, the calculator on GTK, and vidomat-calc, the calculator for scripts
-# (build-run/vidomat-calc), and starts vidomat on your X display; it keeps Vidomat.ini in
+# (build-run/vidomat-calc), and starts vidomat on your desktop (Wayland or X11); it keeps Vidomat.ini in
 # $XDG_CONFIG_HOME/vidomat (~/.config/vidomat).
 RUN_PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libgtk-3-dev libxtst-dev \
   fonts-liberation2 libavformat-dev
 run:
-	@if [ -z "$$DISPLAY" ]; then \
-	  echo "make run: no X display (DISPLAY is not set). vidomat shows its window on an X" \
-	    "display: run it from a desktop session or with X forwarding (ssh -X)." >&2; \
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display (neither WAYLAND_DISPLAY nor DISPLAY is set). vidomat" \
+	    "shows its window on a Wayland or X display: run it from a desktop session or" \
+	    "with X forwarding (ssh -X)." >&2; \
 	  exit 1; \
 	fi
 	@$(MAKE) --no-print-directory PACKAGES="$(RUN_PACKAGES)" deps

@@ -25,6 +25,7 @@ g++ -O2 -std=c++17 -o "$work/first_paint" "$top/bench/first_paint.cpp" -lX11 -lX
 "$top/tests/win32/wine_session.sh" start "$session" >/dev/null
 # shellcheck disable=SC1091
 source "$session/session.env"
+unset WAYLAND_DISPLAY # vidomat on the virtual X display, also from a Wayland desktop
 
 measure() { # NAME COMMAND...
   local name=$1 times=()

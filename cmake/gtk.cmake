@@ -1,5 +1,5 @@
-# The Linux program: the same core on GTK 3 (X11), and its scenario driver, which plays
-# the scripts as real X input on the real window. Included by the root CMakeLists.txt.
+# The Linux program: the same core on GTK 3 (Wayland or X11), and its scenario driver,
+# which plays the scripts as real X input on the real window (on X11). Included by the root CMakeLists.txt.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 # The theme, compiled in from its style sheet.
@@ -25,6 +25,7 @@ add_library(vidomat_platform_gtk STATIC
   platform/gtk/gtk_icons.cpp
   platform/gtk/gtk_setup.cpp
   platform/gtk/gtk_theme.cpp
+  platform/gtk/gtk_scale.cpp
   platform/gtk/gtk_platform.cpp
   platform/gtk/gtk_drop.cpp
   ${VIDOMAT_GTK_THEME_HEADER}

@@ -30,6 +30,36 @@ target_link_libraries(gtk_accessible_tests PRIVATE vidomat_platform_gtk vidomat_
   GTest::gtest_main)
 add_test(NAME gtk.accessible COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/on_display.sh
   ${VIDOMAT_GTK_SESSION} $<TARGET_FILE:gtk_accessible_tests>)
+# The window in the user's theme and at the desktop's text size, each on a display of its
+# own with room for the dialog at twice its size: the contrast of every text under four
+# themes, the dialog's geometry at four text sizes. The screenshots stay in
+# gtk-tests/look.
+add_executable(gtk_look_tests tests/gtk/gtk_look_test.cpp)
+target_link_libraries(gtk_look_tests PRIVATE vidomat_platform_gtk vidomat_core GTest::gtest
+  GTest::gtest_main)
+set(VIDOMAT_GTK_LOOK_TESTS)
+foreach(theme Adwaita Adwaita:dark HighContrast HighContrastInverse)
+  string(REPLACE ":" "-" name ${theme})
+  add_test(NAME gtk.look.theme.${name}
+    COMMAND ${CMAKE_COMMAND} -E env GTK_THEME=${theme}
+      ${CMAKE_SOURCE_DIR}/tests/gtk/on_own_display.sh 1600x1200 ${VIDOMAT_GTK_WORK}/look
+      $<TARGET_FILE:gtk_look_tests> --gtest_filter=*EveryText*)
+  list(APPEND VIDOMAT_GTK_LOOK_TESTS gtk.look.theme.${name})
+endforeach()
+foreach(factor 1 1.25 1.5 2)
+  add_test(NAME gtk.look.text_${factor}
+    COMMAND ${CMAKE_COMMAND} -E env GDK_DPI_SCALE=${factor}
+      ${CMAKE_SOURCE_DIR}/tests/gtk/on_own_display.sh 1600x1200 ${VIDOMAT_GTK_WORK}/look
+      $<TARGET_FILE:gtk_look_tests> --gtest_filter=*TheDialogGrows*)
+  list(APPEND VIDOMAT_GTK_LOOK_TESTS gtk.look.text_${factor})
+endforeach()
+add_test(NAME gtk.look.text_setting
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/on_own_display.sh 1600x1200 ${VIDOMAT_GTK_WORK}/look
+    $<TARGET_FILE:gtk_look_tests> --gtest_filter=*TextScalingSetting*)
+list(APPEND VIDOMAT_GTK_LOOK_TESTS gtk.look.text_setting)
+# They share the folder of their screenshots.
+set_tests_properties(${VIDOMAT_GTK_LOOK_TESTS} PROPERTIES RESOURCE_LOCK gtk_look TIMEOUT 120
+  ENVIRONMENT "${VIDOMAT_GTK_TEST_ENVIRONMENT}")
 
 # vidomat itself: real input, the close, the settings folder, and no display.
 add_test(NAME gtk.program
@@ -45,7 +75,9 @@ add_test(NAME gtk.accessible_tree
     ${CMAKE_SOURCE_DIR}/tests/gtk/accessible_tree.expected)
 
 # Every scenario script is played by the in-memory driver and by the GTK driver, and
-# their snapshots must be the same.
+# their snapshots must be the same; and again with the desktop's text at 1.5 times its
+# size (gtk.scenario_text_1.5.*), where the dialog grows with its font and what the
+# dialog sees stays the same.
 # Known differences are listed here with their reason; their tests stay registered but
 # disabled. (None at present.)
 set(VIDOMAT_SCENARIOS_DIFFERING_ON_GTK)
@@ -53,18 +85,33 @@ file(GLOB VIDOMAT_GTK_SCENARIOS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/scen
 set(VIDOMAT_GTK_TESTS gtk.program gtk.dialog gtk.accessible gtk.accessible_tree)
 foreach(script ${VIDOMAT_GTK_SCENARIOS})
   get_filename_component(name ${script} NAME_WE)
-  add_test(NAME gtk.scenario.${name}
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/compare_drivers.sh
-      $<TARGET_FILE:vidomat-script> $<TARGET_FILE:vidomat-script-gtk>
-      $<TARGET_FILE:snapshot_diff> ${VIDOMAT_GTK_SESSION}
-      ${VIDOMAT_GTK_WORK}/scenarios/${name} ${script})
-  list(APPEND VIDOMAT_GTK_TESTS gtk.scenario.${name})
-  if(name IN_LIST VIDOMAT_SCENARIOS_DIFFERING_ON_GTK)
-    set_tests_properties(gtk.scenario.${name} PROPERTIES DISABLED TRUE)
-  endif()
+  foreach(variant scenario scenario_text_1.5)
+    if(variant STREQUAL "scenario")
+      set(text_scale)
+    else()
+      set(text_scale GDK_DPI_SCALE=1.5)
+    endif()
+    add_test(NAME gtk.${variant}.${name}
+      COMMAND ${CMAKE_COMMAND} -E env ${text_scale}
+        ${CMAKE_SOURCE_DIR}/tests/gtk/compare_drivers.sh
+        $<TARGET_FILE:vidomat-script> $<TARGET_FILE:vidomat-script-gtk>
+        $<TARGET_FILE:snapshot_diff> ${VIDOMAT_GTK_SESSION}
+        ${VIDOMAT_GTK_WORK}/${variant}/${name} ${script})
+    list(APPEND VIDOMAT_GTK_TESTS gtk.${variant}.${name})
+    if(name IN_LIST VIDOMAT_SCENARIOS_DIFFERING_ON_GTK)
+      set_tests_properties(gtk.${variant}.${name} PROPERTIES DISABLED TRUE)
+    endif()
+  endforeach()
 endforeach()
 set_tests_properties(${VIDOMAT_GTK_TESTS} PROPERTIES
   FIXTURES_REQUIRED gtk RESOURCE_LOCK gtk_display TIMEOUT 180
+  ENVIRONMENT "${VIDOMAT_GTK_TEST_ENVIRONMENT}")
+
+# vidomat natively on Wayland, under a headless weston of its own (no X display).
+add_test(NAME gtk.wayland
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/wayland.sh $<TARGET_FILE:vidomat>
+    ${VIDOMAT_GTK_WORK}/wayland)
+set_tests_properties(gtk.wayland PROPERTIES TIMEOUT 120
   ENVIRONMENT "${VIDOMAT_GTK_TEST_ENVIRONMENT}")
 
 # Without a display the program says so and ends with a failure status.

@@ -6,9 +6,13 @@
 #include "platform/posix/posix_file_system.h"
 #include "shell/settings_folder.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <csignal>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -27,6 +31,46 @@ void print_help() {
         "Die Einstellungen stehen in $XDG_CONFIG_HOME/vidomat/Vidomat.ini (ohne\n"
         "XDG_CONFIG_HOME in ~/.config/vidomat/Vidomat.ini); der Ordner wird beim ersten\n"
         "Speichern angelegt.\n");
+}
+
+// What GDK tried when it found no display: the backends GDK_BACKEND allows (without it
+// Wayland, then X11) and the displays the environment names for them.
+std::string displays_tried() {
+    const char* const backends = std::getenv("GDK_BACKEND");
+    const std::string allowed = backends != nullptr && *backends != '\0' ? backends : "*";
+    const auto allows = [&allowed](const char* name) {
+        return allowed.find('*') != std::string::npos || allowed.find(name) != std::string::npos;
+    };
+    const auto display = [](const char* protocol, const char* variable) {
+        const char* const value = std::getenv(variable);
+        return value != nullptr && *value != '\0'
+                   ? std::string(protocol) + " (" + variable + "=" + value +
+                         " nimmt keine Verbindung an)"
+                   : std::string(protocol) + " (" + variable + " ist nicht gesetzt)";
+    };
+    std::string tried;
+    if (allows("wayland")) {
+        tried = display("Wayland", "WAYLAND_DISPLAY");
+    }
+    if (allows("x11")) {
+        tried += (tried.empty() ? "" : ", ") + display("X11", "DISPLAY");
+    }
+    if (backends != nullptr && *backends != '\0') {
+        tried += (tried.empty() ? "" : ", ") + std::string("nur GDK_BACKEND=") + backends;
+    }
+    return tried;
+}
+
+gboolean end_session(gpointer) {
+    gtk_platform_end_session();
+    return G_SOURCE_REMOVE;
+}
+
+// The close runs apart from the signal's handler: a message box it shows (a settings file
+// that cannot be written) waits for its answer, and a second signal then ends that box.
+gboolean on_end_signal(gpointer) {
+    g_idle_add(end_session, nullptr);
+    return G_SOURCE_CONTINUE;
 }
 
 } // namespace
@@ -48,8 +92,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!gtk_platform_open()) {
-        std::fprintf(stderr, "vidomat: keine grafische Anzeige erreichbar (DISPLAY ist nicht "
-                             "gesetzt oder die Anzeige nimmt keine Verbindung an).\n");
+        std::fprintf(stderr, "vidomat: keine grafische Anzeige erreichbar; versucht: %s.\n",
+                     displays_tried().c_str());
         return 1;
     }
     // The folder is made when the file is first created.
@@ -60,6 +104,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     posix_file_system_set_folder(folder.c_str());
+    // The end of the session closes the dialog as its close box does.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        g_unix_signal_add(signal, on_end_signal, nullptr);
+    }
     // Without the calculator dialog no window would ever end the loop.
     if (!start_calculator()) {
         return 1;

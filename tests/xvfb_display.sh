@@ -1,16 +1,20 @@
 # A virtual X display for the tests that show windows, sourced by the session scripts.
 # shellcheck shell=bash
 
+# What these scripts start shows its windows on the virtual X display, also when the tests
+# run in a Wayland desktop (GDK would take the desktop's display first).
+unset WAYLAND_DISPLAY
+
 # Starts Xvfb on a display number it finds free itself (-displayfd: it takes the number
 # and its lock in one go, so that sessions started at the same time by other test runs
 # never share a display) and prints "NUMBER PID"; its output goes to $dir/xvfb.log.
 # -noreset: by default the server resets whenever its last client leaves and drops every
 # client still connecting at that moment, so a program started while a probe like xdotool
-# disconnects would find no display.
-start_display() {
-  local number_file=$dir/xvfb.display number
+# disconnects would find no display. The screen is 1024 x 768 pixels unless SIZE says.
+start_display() { # [SIZE, e.g. 1600x1200]
+  local number_file=$dir/xvfb.display number size=${1:-1024x768}
   rm -f "$number_file"
-  setsid Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  setsid Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset \
     3>"$number_file" </dev/null >"$dir/xvfb.log" 2>&1 &
   local pid=$!
   for _ in $(seq 100); do

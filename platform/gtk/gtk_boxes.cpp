@@ -2,6 +2,7 @@
 
 #include "platform/gtk/gtk_accessible.h"
 #include "platform/gtk/gtk_icons.h"
+#include "platform/gtk/gtk_scale.h"
 #include "platform/platform.h"
 #include "platform/shared/dialog_units.h"
 #include "platform/shared/text_encoding.h"
@@ -58,16 +59,11 @@ int run_box(GtkWidget* box, bool modal) {
         gtk_window_set_transient_for(GTK_WINDOW(box), GTK_WINDOW(owner));
         gtk_window_set_destroy_with_parent(GTK_WINDOW(box), TRUE);
     }
-    // Over the dialog while it shows, else in the middle of the screen.
+    // Over the dialog while it shows, else in the middle of the screen; the window
+    // manager (or the compositor) has the last word, as for any program's boxes.
     gtk_window_set_position(GTK_WINDOW(box), owner != nullptr && gtk_widget_get_visible(owner)
                                                  ? GTK_WIN_POS_CENTER_ON_PARENT
                                                  : GTK_WIN_POS_CENTER);
-    if (!modal) {
-        // The About box stands where its template puts it, from the top left.
-        gtk_window_set_position(GTK_WINDOW(box), GTK_WIN_POS_NONE);
-        gtk_window_move(GTK_WINDOW(box), dialog_x_to_pixels(about_box, about_box.x),
-                        dialog_y_to_pixels(about_box, about_box.y));
-    }
     gtk_window_set_modal(GTK_WINDOW(box), modal ? TRUE : FALSE);
     BoxRun run = {g_main_loop_new(nullptr, FALSE), GTK_RESPONSE_NONE, false};
     const gulong response_handler =
@@ -145,8 +141,8 @@ GtkWidget* about_box_control(const ControlLayout& control) {
         return gtk_label_new(to_utf8(control.caption).c_str());
     }
     GtkWidget* const button = gtk_button_new_with_label(to_utf8(control.caption).c_str());
-    gtk_widget_set_size_request(button, dialog_x_to_pixels(about_box, control.width),
-                                dialog_y_to_pixels(about_box, control.height));
+    gtk_widget_set_size_request(button, dialog_x_to_pixels(gtk_about_scale(), control.width),
+                                dialog_y_to_pixels(gtk_about_scale(), control.height));
     g_signal_connect(button, "clicked", G_CALLBACK(+[](GtkButton* clicked, gpointer) {
                          gtk_dialog_response(
                              GTK_DIALOG(gtk_widget_get_toplevel(GTK_WIDGET(clicked))),
@@ -186,8 +182,9 @@ uint32_t gtk_boxes_message_box(const char* text, const char* caption, uint32_t s
         GtkWidget* const button =
             gtk_dialog_add_button(GTK_DIALOG(box), to_utf8(layout.buttons[i].caption).c_str(),
                                   response_of(layout.buttons[i].answer));
-        gtk_widget_set_size_request(button, dialog_x_to_pixels(message_button_width),
-                                    dialog_y_to_pixels(message_button_height));
+        gtk_widget_set_size_request(button,
+                                    dialog_x_to_pixels(gtk_dialog_scale(), message_button_width),
+                                    dialog_y_to_pixels(gtk_dialog_scale(), message_button_height));
     }
     gtk_window_set_deletable(GTK_WINDOW(box), layout.closable ? TRUE : FALSE);
     const int default_response = response_of(layout.buttons[layout.default_button].answer);
@@ -221,8 +218,8 @@ void gtk_boxes_run_about_box() {
     add_title_bar(box, title);
     gtk_window_set_resizable(GTK_WINDOW(box), FALSE);
     GtkWidget* const face = gtk_fixed_new();
-    gtk_widget_set_size_request(face, dialog_x_to_pixels(about_box, about_box.width),
-                                dialog_y_to_pixels(about_box, about_box.height));
+    gtk_widget_set_size_request(face, dialog_x_to_pixels(gtk_about_scale(), about_box.width),
+                                dialog_y_to_pixels(gtk_about_scale(), about_box.height));
     GtkWidget* default_button = nullptr;
     for (uint32_t i = 0; i < about_box.control_count; ++i) {
         const ControlLayout& control = about_box.controls[i];
@@ -231,8 +228,8 @@ void gtk_boxes_run_about_box() {
             gtk_widget_set_can_default(widget, TRUE);
             default_button = widget;
         }
-        gtk_fixed_put(GTK_FIXED(face), widget, dialog_x_to_pixels(about_box, control.x),
-                      dialog_y_to_pixels(about_box, control.y));
+        gtk_fixed_put(GTK_FIXED(face), widget, dialog_x_to_pixels(gtk_about_scale(), control.x),
+                      dialog_y_to_pixels(gtk_about_scale(), control.y));
     }
     gtk_container_add(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(box))), face);
     gtk_widget_show_all(face);

@@ -18,6 +18,8 @@ struct _VidomatComboBox {
     GtkWidget* popup;
     GtkWidget* scroller;
     GtkWidget* list;
+    GtkCellRenderer* renderer;
+    int line_height; // of the list's lines
     // Set while the box itself writes its entry: the entry's signals are not the user's.
     bool writing;
     // The edit in progress in the entry, between GTK's signals of one change: its
@@ -217,11 +219,11 @@ void make_popup(VidomatComboBox* box) {
     gtk_tree_view_set_enable_search(list, FALSE);
     gtk_tree_view_set_show_expanders(list, FALSE);
     gtk_widget_set_can_focus(box->list, FALSE);
-    GtkCellRenderer* const renderer = gtk_cell_renderer_text_new();
-    gtk_cell_renderer_set_padding(renderer, 2, 0);
-    // Lines of the Win32 list's height, known before the list first shows.
-    gtk_cell_renderer_set_fixed_size(renderer, -1, win32_list_line_height);
-    gtk_tree_view_insert_column_with_attributes(list, -1, "", renderer, "text", 0, nullptr);
+    box->renderer = gtk_cell_renderer_text_new();
+    gtk_cell_renderer_set_padding(box->renderer, 2, 0);
+    // Lines of the list's height, known before the list first shows.
+    gtk_cell_renderer_set_fixed_size(box->renderer, -1, box->line_height);
+    gtk_tree_view_insert_column_with_attributes(list, -1, "", box->renderer, "text", 0, nullptr);
     gtk_container_add(GTK_CONTAINER(box->scroller), box->list);
     gtk_container_add(GTK_CONTAINER(box->popup), box->scroller);
     g_signal_connect(box->list, "button-press-event", G_CALLBACK(on_list_press), box);
@@ -272,6 +274,7 @@ static void vidomat_combo_box_class_init(VidomatComboBoxClass* type) {
 
 static void vidomat_combo_box_init(VidomatComboBox* box) {
     box->handlers = &no_handlers;
+    box->line_height = win32_list_line_height;
 }
 
 GtkWidget* vidomat_combo_box_new(uint32_t id, bool drop_down,
@@ -302,6 +305,16 @@ GtkWidget* vidomat_combo_box_new(uint32_t id, bool drop_down,
         make_popup(box);
     }
     return GTK_WIDGET(box);
+}
+
+void vidomat_combo_box_set_sizes(VidomatComboBox* box, int arrow_width, int line_height) {
+    if (box->arrow != nullptr) {
+        gtk_widget_set_size_request(box->arrow, arrow_width, -1);
+    }
+    box->line_height = line_height;
+    if (box->renderer != nullptr) {
+        gtk_cell_renderer_set_fixed_size(box->renderer, -1, line_height);
+    }
 }
 
 void vidomat_combo_box_set_text(VidomatComboBox* box, const char* text, bool select_all) {
@@ -363,16 +376,19 @@ void vidomat_combo_box_popup(VidomatComboBox* box, uint32_t lines, bool scroll_b
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(box->scroller), GTK_POLICY_NEVER,
                                    scroll_bar ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER);
     set_list_size(box, allocation.width,
-                  static_cast<int>(lines) * win32_list_line_height + win32_list_border_height);
+                  static_cast<int>(lines) * box->line_height + win32_list_border_height);
     gtk_window_move(GTK_WINDOW(box->popup), left + allocation.x,
                     top + allocation.y + allocation.height);
     gtk_widget_show_all(box->popup);
     vidomat_combo_box_select_item(box, selected);
     gtk_editable_select_region(GTK_EDITABLE(box->entry), 0, -1);
     gtk_grab_add(box->popup);
-    GdkDisplay* const display = gtk_widget_get_display(box->popup);
-    gdk_seat_grab(gdk_display_get_default_seat(display), gtk_widget_get_window(box->popup),
-                  GDK_SEAT_CAPABILITY_ALL, TRUE, nullptr, nullptr, nullptr, nullptr);
+    // A display without a seat (a compositor without input devices) has nothing to grab.
+    GdkSeat* const seat = gdk_display_get_default_seat(gtk_widget_get_display(box->popup));
+    if (seat != nullptr) {
+        gdk_seat_grab(seat, gtk_widget_get_window(box->popup), GDK_SEAT_CAPABILITY_ALL, TRUE,
+                      nullptr, nullptr, nullptr, nullptr);
+    }
 }
 
 void vidomat_combo_box_popdown(VidomatComboBox* box) {
@@ -380,8 +396,10 @@ void vidomat_combo_box_popdown(VidomatComboBox* box) {
         return;
     }
     gtk_grab_remove(box->popup);
-    GdkDisplay* const display = gtk_widget_get_display(box->popup);
-    gdk_seat_ungrab(gdk_display_get_default_seat(display));
+    GdkSeat* const seat = gdk_display_get_default_seat(gtk_widget_get_display(box->popup));
+    if (seat != nullptr) {
+        gdk_seat_ungrab(seat);
+    }
     gtk_widget_hide(box->popup);
 }
 

@@ -50,6 +50,9 @@ struct VidomatComboBoxHandlers {
 GtkWidget* vidomat_combo_box_new(uint32_t id, bool drop_down,
                                  const VidomatComboBoxHandlers* handlers);
 
+// The width of the arrow and the height of the list's lines, in pixels (at first those
+// of the Win32 dialog at its design size).
+void vidomat_combo_box_set_sizes(VidomatComboBox* box, int arrow_width, int line_height);
 // The edit part shows `text`; the change is the program's, not the user's. With
 // `select_all` the whole text is selected, so that typing replaces it.
 void vidomat_combo_box_set_text(VidomatComboBox* box, const char* text, bool select_all);

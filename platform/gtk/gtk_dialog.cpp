@@ -12,6 +12,7 @@
 #include "platform/gtk/gtk_boxes.h"
 #include "platform/gtk/gtk_dialog_face.h"
 #include "platform/gtk/gtk_icons.h"
+#include "platform/gtk/gtk_scale.h"
 #include "platform/shared/dialog_units.h"
 #include "platform/shared/text_encoding.h"
 #include "platform/shared/win32_metrics.h"
@@ -131,15 +132,12 @@ gboolean on_dialog_press(GtkWidget*, GdkEventButton* event, gpointer) {
 GtkWidget* make_widget(const ModelControl& model, GtkControl& control) {
     const ControlLayout& layout = *model.layout;
     const std::string caption = gtk_to_utf8(layout.caption);
-    const int width = dialog_x_to_pixels(layout.width);
-    int height = dialog_y_to_pixels(layout.height);
     GtkWidget* widget = nullptr;
     switch (model.kind) {
     case kind_simple_combo:
         widget = gtk_combo_make(model.id, model.kind);
         break;
     case kind_drop_down_combo:
-        height = win32_closed_combo_height;
         widget = gtk_combo_make(model.id, model.kind);
         break;
     case kind_auto_radio:
@@ -169,8 +167,40 @@ GtkWidget* make_widget(const ModelControl& model, GtkControl& control) {
         g_signal_connect(widget, "clicked", G_CALLBACK(on_button_clicked), &control);
         gtk_widget_set_focus_on_click(widget, TRUE);
     }
-    gtk_widget_set_size_request(widget, width, height);
     return widget;
+}
+
+// The face and every control in their sizes and places in the base units of the
+// dialog's text scale (gtk_scale.h); a drop-down combo box is as high as the Win32 one
+// closed, with its arrow and the lines of its list, at that scale.
+void lay_out(GtkWidget* face) {
+    const DialogScale& scale = gtk_dialog_scale();
+    gtk_widget_set_size_request(face, dialog_x_to_pixels(scale, calculator_dialog.width),
+                                dialog_y_to_pixels(scale, calculator_dialog.height));
+    const DialogModel& model = dialog_model();
+    for (uint32_t i = 0; i < model.control_count; ++i) {
+        const ControlLayout& layout = *model.controls[i].layout;
+        GtkWidget* const widget = gtk_view.controls[i].widget;
+        int height = dialog_y_to_pixels(scale, layout.height);
+        if (model.controls[i].kind == kind_drop_down_combo) {
+            height = dialog_scaled_pixels(scale, win32_closed_combo_height);
+            vidomat_combo_box_set_sizes(VIDOMAT_COMBO_BOX(widget),
+                                        dialog_scaled_pixels(scale, win32_combo_arrow_width),
+                                        dialog_scaled_pixels(scale, win32_list_line_height));
+        }
+        gtk_widget_set_size_request(widget, dialog_x_to_pixels(scale, layout.width), height);
+        gtk_fixed_move(GTK_FIXED(face), widget, dialog_x_to_pixels(scale, layout.x),
+                       dialog_y_to_pixels(scale, layout.y));
+    }
+}
+
+// The desktop's text size changed while the dialog shows (its text-scaling setting):
+// the dialog grows or shrinks with its font.
+void on_window_style_updated(GtkWidget* window, gpointer face) {
+    if (gtk_scale_of(window) != gtk_dialog_scale().text_scale) {
+        gtk_scale_measure(window);
+        lay_out(static_cast<GtkWidget*>(face));
+    }
 }
 
 GtkWidget* make_menu_bar() {
@@ -231,8 +261,6 @@ void build_window() {
     GtkWidget* const column = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_box_pack_start(GTK_BOX(column), make_menu_bar(), FALSE, FALSE, 0);
     GtkWidget* const face = vidomat_dialog_face_new();
-    gtk_widget_set_size_request(face, dialog_x_to_pixels(calculator_dialog.width),
-                                dialog_y_to_pixels(calculator_dialog.height));
     gtk_widget_add_events(face, GDK_BUTTON_PRESS_MASK);
     GtkWidget* const events = gtk_event_box_new();
     gtk_container_add(GTK_CONTAINER(events), face);
@@ -251,10 +279,13 @@ void build_window() {
             }
             GtkWidget* const widget = make_widget(control, gtk_view.controls[i]);
             gtk_view.controls[i].widget = widget;
-            gtk_fixed_put(GTK_FIXED(face), widget, dialog_x_to_pixels(control.layout->x),
-                          dialog_y_to_pixels(control.layout->y));
+            gtk_fixed_put(GTK_FIXED(face), widget, 0, 0);
         }
     }
+    // The text size the style sheet gives the window sets the size of everything in it.
+    gtk_scale_measure(gtk_view.window);
+    lay_out(face);
+    g_signal_connect(gtk_view.window, "style-updated", G_CALLBACK(on_window_style_updated), face);
     gtk_accessible_describe_dialog();
     g_signal_connect(gtk_view.window, "key-press-event", G_CALLBACK(on_window_key), nullptr);
     g_signal_connect(gtk_view.window, "delete-event", G_CALLBACK(on_delete), nullptr);
@@ -292,8 +323,8 @@ void show_dialog(bool shown) {
     if (gtk_view.window == nullptr) {
         return;
     }
+    // The window manager (or the compositor) places the window, as it places any other.
     if (shown) {
-        gtk_window_move(GTK_WINDOW(gtk_view.window), 0, 0);
         gtk_widget_show(gtk_view.window);
         gtk_window_present(GTK_WINDOW(gtk_view.window));
     } else {
@@ -424,6 +455,24 @@ extern const DialogView dialog_view = {
 };
 
 // --- The message loop's end -------------------------------------------------------------
+
+void gtk_platform_end_session() {
+    // A message box holds the dialog (and the dialog procedure waits for its answer): no
+    // close request reaches the dialog then. The About box leaves the dialog usable.
+    GtkWidget* const box = gtk_boxes_open_box();
+    const bool held = box != nullptr && gtk_window_get_modal(GTK_WINDOW(box));
+    // The first close request only closes an open list, as a click outside it would.
+    for (int request = 0; request < 2 && !held && dialog_model_user_can_act(); ++request) {
+        dialog_model_close_box();
+    }
+    if (!dialog_model().quit_posted) {
+        platform_post_quit(0);
+        GtkWidget* const still_open = gtk_boxes_open_box();
+        if (still_open != nullptr) {
+            gtk_widget_destroy(still_open);
+        }
+    }
+}
 
 bool gtk_platform_quit_posted() {
     return dialog_model().quit_posted;

@@ -90,6 +90,7 @@ class GtkDialogTest : public ::testing::Test {
     static void SetUpTestSuite() {
         // GDK's test events are core X events, which GDK reads only without XInput 2.
         g_setenv("GDK_CORE_DEVICE_EVENTS", "1", TRUE);
+        gdk_set_allowed_backends("x11");
         ASSERT_TRUE(gtk_platform_open()) << "no X display";
     }
 

@@ -27,6 +27,7 @@ case $action in
     cat >"$env_file" <<END
 export DISPLAY=:$number
 export XVFB_PID=$pid
+unset WAYLAND_DISPLAY
 END
     echo "display :$number"
     ;;

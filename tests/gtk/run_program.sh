@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts vidomat on the session's virtual display with an XDG_CONFIG_HOME that does not
 # exist yet, in an empty working folder, and closes it with Escape: once untouched, once
-# after typing a reserve with real input (xdotool). Each close must end the program with
+# after typing a reserve with real input (xdotool); it leaves the place of its window to
+# the window manager; a third run ends at SIGTERM. Each close must end the program with
 # status 0 and leave the 300-byte settings file in $XDG_CONFIG_HOME/vidomat (the folders
 # made at the first save, not before), the second one with the typed value in it;
 # nothing may appear in the working folder.
@@ -73,6 +74,9 @@ check_settings() {
 
 start
 [ ! -e "$XDG_CONFIG_HOME" ] || fail "the settings folder was made before the first save"
+# The window manager places the window: the program asks for no place of its own.
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+[[ $hints != *"specified location"* ]] || fail "the program places its window itself: $hints"
 read -r x y < <(point 125 230) # an empty spot beside "BEENDEN": the pointer on the dialog
 xdotool mousemove "$x" "$y"
 close_with_escape
@@ -87,4 +91,29 @@ sleep 0.3
 close_with_escape
 check_settings
 cmp -s "$settings" "$work/untouched.ini" && fail "the typed reserve did not reach the settings file"
-echo "two runs closed with Escape, status 0; $settings written; working folder empty"
+
+# The end of the session (SIGTERM) closes the dialog as its close box does. Where the
+# settings file cannot be written (a folder in its place), the close says so in a message
+# box; a second SIGTERM ends that box, and the program ends with status 0.
+mv "$settings" "$work/saved.ini"
+mkdir "$settings"
+start
+kill -TERM "$pid"
+end=$((SECONDS + 20))
+until xdotool search --onlyvisible --name "^FEHLER !\$" >/dev/null 2>&1; do
+  kill -0 "$pid" 2>/dev/null || fail "vidomat ended at SIGTERM without the box of the failed save"
+  [ "$SECONDS" -lt "$end" ] || fail "no message box within 20 s of SIGTERM"
+  sleep 0.1
+done
+kill -TERM "$pid"
+end=$((SECONDS + 20))
+while kill -0 "$pid" 2>/dev/null; do
+  [ "$SECONDS" -lt "$end" ] || fail "vidomat still runs 20 s after the second SIGTERM"
+  sleep 0.1
+done
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" = 0 ] || fail "exit status $status after SIGTERM: $(cat "$work/err.txt")"
+echo "two runs closed with Escape, status 0; $settings written; working folder empty;" \
+  "SIGTERM closed as the close box, its failed save shown, a second SIGTERM ended it: status 0"

@@ -10,7 +10,7 @@
 #include "dialog/dialog_procedure.h"
 #include "platform/fault/fault_file_system.h"
 #include "platform/gtk/gtk_platform.h"
-#include "platform/shared/dialog_units.h"
+#include "platform/gtk/gtk_scale.h"
 #include "platform/shared/text_encoding.h"
 #include "shell/control_ids.h"
 
@@ -367,8 +367,8 @@ Point empty_spot() {
     gint left = 0;
     gint top = 0;
     gdk_window_get_origin(gtk_widget_get_window(face), &left, &top);
-    return Point{left + allocation.x + dialog_x_to_pixels(empty_spot_x),
-                 top + allocation.y + dialog_y_to_pixels(empty_spot_y)};
+    return Point{left + allocation.x + dialog_x_to_pixels(gtk_dialog_scale(), empty_spot_x),
+                 top + allocation.y + dialog_y_to_pixels(gtk_dialog_scale(), empty_spot_y)};
 }
 
 // --- The backend ----------------------------------------------------------------------
@@ -376,6 +376,9 @@ Point empty_spot() {
 class GtkInput final : public RealInput {
   public:
     void open() override {
+        // The input comes through the X test extension: the driver, and the program in
+        // it, run on X11 even on a Wayland desktop.
+        gdk_set_allowed_backends("x11");
         if (!gtk_platform_open()) {
             std::fprintf(stderr, "vidomat-script: no X display to run on\n");
             std::exit(2);
