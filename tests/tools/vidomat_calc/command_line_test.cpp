@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct CommandLine {
     // With status 0 and 1: what standard error must hold; empty: nothing at all.
     std::vector<std::string> note = {};
 };
+
+// A case is named by what it shows (also in test listings, instead of its bytes).
+void PrintTo(const CommandLine& line, std::ostream* out) {
+    *out << line.what;
+}
 
 const CommandLine command_lines[] = {
     // 4,7 GB = 37 624 000 000 bit, 90 000 frames, 3 600 s, 224 000 b/s:

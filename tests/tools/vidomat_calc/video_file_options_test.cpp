@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -21,6 +22,11 @@ struct FileCase {
     int status;
     std::vector<std::string> expected; // lines of standard output, or parts of the error
 };
+
+// A case is named by what it shows (also in test listings, instead of its bytes).
+void PrintTo(const FileCase& line, std::ostream* out) {
+    *out << line.what;
+}
 
 const FileCase file_cases[] = {
     // 90 s: 2 250 frames. 37 624 000 000 - 2 250 * 776 - 580 000 000 = 37 042 254 000 bit;
