@@ -4,17 +4,19 @@ PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libavformat-dev ffm
   libgtk-3-dev libxtst-dev fonts-liberation2 \
   g++-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils \
   libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 \
-  dpkg-dev debhelper lintian desktop-file-utils zip unzip
+  dpkg-dev debhelper lintian desktop-file-utils zip unzip \
+  emscripten node-acorn
 # The first line builds vidomat-calc, which reads video files with FFmpeg's libavformat
 # (ffmpeg makes the files its tests read); the second builds the Linux program on GTK 3
 # and drives it with the X test extension (the dialog's font has the metrics of the
 # Windows one); the third builds the
 # Windows program and runs it under Wine on a virtual X display; the fourth holds the X
 # extensions Wine's display driver uses when present; the last makes and checks the
-# packages.
+# packages; the last two build the web page (Emscripten's compiler needs acorn, which
+# Debian keeps in its own node module folder).
 JOBS ?= 2
 
-.PHONY: test run run-windows deps build build-sanitize build-win32 package clean
+.PHONY: test run run-windows deps build build-sanitize build-win32 web package clean
 
 test: deps build build-sanitize build-win32
 	cd build && ctest --output-on-failure -j$(JOBS)
@@ -50,6 +52,15 @@ build-win32:
 	cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-win32 -j$(JOBS)
+
+# The web page: the calculator in WebAssembly, one self-contained build-web/vidomat.html.
+# Debian's Node.js finds acorn only through NODE_PATH.
+WEB_PACKAGES := cmake make emscripten node-acorn
+web:
+	@$(MAKE) --no-print-directory PACKAGES="$(WEB_PACKAGES)" deps
+	export NODE_PATH=/usr/share/nodejs; \
+	  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null && \
+	  cmake --build build-web -j$(JOBS)
 
 # Builds vidomat, the calculator on GTK, and vidomat-calc, the calculator for scripts
 # (build-run/vidomat-calc), and starts vidomat on your X display; it keeps Vidomat.ini in
@@ -135,4 +146,4 @@ build-bench:
 	cmake --build build-bench -j$(JOBS) --target vidomat_bench
 
 clean:
-	rm -rf build build-sanitize build-win32 build-package build-run build-fuzz build-bench
+	rm -rf build build-sanitize build-win32 build-package build-run build-fuzz build-bench build-web
