@@ -912,7 +912,20 @@
   }, true);
   window.addEventListener("resize", fitToScreen);
 
+  // The program's WebAssembly is in its script as a data: address. Compiled from its
+  // bytes here, it needs no fetch of that address, which the page's policy forbids
+  // (the page makes no request at all).
+  function instantiateWasm(imports, done) {
+    const address = window.wasmBinaryFile;
+    const text = atob(address.slice(address.indexOf(",") + 1));
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    WebAssembly.instantiate(bytes, imports).then((result) => done(result.instance, result.module));
+    return {};
+  }
+
   window.Module = {
+    instantiateWasm,
     onRuntimeInitialized() {
       if (!stage) stage = $("stage");
       start();
