@@ -14,6 +14,7 @@ add_library(vidomat_web_platform STATIC
   platform/fault/fault_file_system.cpp
   platform/web/web_base64.cpp
   platform/web/web_storage_file_system.cpp
+  platform/web/web_native_file_system.cpp
   platform/web/web_view.cpp
   shell/resources/icon_pictures.cpp
 )

@@ -1,6 +1,5 @@
 #include "platform/web/web_storage_file_system.h"
 
-#include "platform/file_system.h"
 #include "platform/web/web_base64.h"
 #include "platform/web/web_storage.h"
 
@@ -131,8 +130,8 @@ void close_file(PlatformHandle file) {
 
 } // namespace
 
-const FileSystem native_file_system = {open_existing, open_always, read_file,
-                                       seek_start,    write_file,  close_file};
+const FileSystem web_storage_file_system = {open_existing, open_always, read_file,
+                                            seek_start,    write_file,  close_file};
 
 void web_storage_close_files() {
     for (OpenFile& open : open_files) {

@@ -1,5 +1,6 @@
-// The settings file in the browser: native_file_system (platform/file_system.h) of the
-// web page, over the browser's storage (web_storage.h). A file is the text under its
+// The settings file in the browser: the file system (platform/file_system.h) over the
+// browser's storage (web_storage.h), the web page's native_file_system
+// (web_native_file_system.cpp). A file is the text under its
 // name, its bytes in base64 (web_base64.h); no such key, no file.
 //
 // Every operation goes to the storage at once, so what a write wrote is there even when
@@ -8,6 +9,10 @@
 // place.
 #ifndef VIDOMAT_PLATFORM_WEB_WEB_STORAGE_FILE_SYSTEM_H
 #define VIDOMAT_PLATFORM_WEB_WEB_STORAGE_FILE_SYSTEM_H
+
+#include "platform/file_system.h"
+
+extern const FileSystem web_storage_file_system;
 
 // Closes every file still open, as the end of a process does.
 void web_storage_close_files();

@@ -195,10 +195,12 @@
     return bar;
   }
 
-  // The group box whose frame holds a control: the smallest one around its middle.
+  // The group box whose frame holds a control: the smallest one around its middle (of
+  // a drop-down combo box: of its closed part).
   function groupAround(control) {
     let best = null;
-    const cx = control.x + control.width / 2, cy = control.y + control.height / 2;
+    const height = control.kind === "dropdown" ? layout.comboHeight : control.height;
+    const cx = control.x + control.width / 2, cy = control.y + height / 2;
     for (const other of layout.controls) {
       if (other.kind !== "group") continue;
       if (cx >= other.x && cx <= other.x + other.width && cy >= other.y &&
@@ -238,7 +240,16 @@
       style: { left: px(control.x), top: px(control.y), width: px(control.width),
                height: px(height) },
     }, face);
-    const name = nameOf(control);
+    let name = nameOf(control);
+    // A unit selector, right of its group's field, is named by the group and "Einheit".
+    const group = groupAround(control);
+    if (group && layout.controls.some((other) => other !== control &&
+        (other.kind === "field" || other.kind === "dropdown") && other.x < control.x &&
+        groupAround(other) === group)) {
+      make("span", { className: "visually-hidden", id: "c" + control.id + "-unit", text: "Einheit" },
+           face);
+      name += " c" + control.id + "-unit";
+    }
     const edit = make("input", { type: "text", id: "c" + control.id + "-edit", autocomplete: "off",
                                  spellcheck: "false", autocapitalize: "off" }, wrapper);
     edit.style.width = px(control.width - (dropDown ? layout.arrowWidth : 0));
