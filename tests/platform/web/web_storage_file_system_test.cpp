@@ -194,7 +194,7 @@ class WebStorageUnderTheCalculator : public WebStorageFileSystem {
     // Start, a changed length, the close with Escape.
     static void run_and_close() {
         ASSERT_TRUE(start_calculator());
-        memory_replace(field_length, "1:00:00");
+        memory_replace(field_length, "12345");
         memory_key_enter();
         memory_key_escape();
         EXPECT_FALSE(memory_running());
@@ -219,9 +219,10 @@ TEST_F(WebStorageUnderTheCalculator, TheRecordIsByteForByteTheOneOnPosixFiles) {
     // And it comes back at the next start.
     file_system_use(&web_storage_file_system);
     fault_file_system_wrap();
-    calc.length_seconds = 0;
     ASSERT_TRUE(start_calculator());
-    EXPECT_EQ(calc.length_seconds, 3600u);
+    char length[256];
+    platform_get_field_text(field_length, length, sizeof length);
+    EXPECT_STREQ(length, "12 345");
     memory_key_escape();
 }
 
@@ -243,7 +244,7 @@ TEST_F(WebStorageUnderTheCalculator, FailuresOfTheLayerOverTheStorage) {
         const uint32_t messages = memory_message_count();
         c.fail();
         ASSERT_TRUE(start_calculator());
-        memory_replace(field_length, "2:00:00");
+        memory_replace(field_length, "54321");
         memory_key_enter();
         memory_key_escape();
         EXPECT_GT(memory_message_count(), messages);
