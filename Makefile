@@ -18,16 +18,17 @@ JOBS ?= 2
 
 .PHONY: test run run-windows deps build build-sanitize build-win32 web package clean
 
-test: deps build build-sanitize build-win32
+test: deps build build-sanitize build-win32 web
 	cd build && ctest --output-on-failure -j$(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 	cd build-win32 && ctest --output-on-failure
 	packaging/make_packages.sh build-package
-	tests/packaging/check_packages.sh build-package build-win32/vidomat.exe
+	tests/packaging/check_packages.sh build-package build-win32/vidomat.exe build-web/vidomat.html
 
 # The packages a user installs, into build-package/: vidomat_<version>_amd64.deb (the GTK
-# program and vidomat-calc) and vidomat-<version>-win64.zip (vidomat.exe).
-package: deps build-win32
+# program and vidomat-calc), vidomat-<version>-win64.zip (vidomat.exe) and the web page
+# vidomat.html.
+package: deps build-win32 web
 	packaging/make_packages.sh build-package
 
 # Installs what the build needs when something is missing (Debian, as root).

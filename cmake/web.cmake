@@ -3,6 +3,10 @@
 # vidomat.html with the page's markup, style and script (platform/web/page/). Included
 # by the root CMakeLists.txt after the core library is defined.
 
+# Small rather than fast: the page is one file that a browser loads whole, and every
+# keystroke's work is far below a millisecond either way.
+target_compile_options(vidomat_core PRIVATE -Os)
+
 add_library(vidomat_web_platform STATIC
   platform/shared/dialog_units.cpp
   platform/shared/edit_width.cpp
@@ -20,6 +24,7 @@ add_library(vidomat_web_platform STATIC
 )
 target_include_directories(vidomat_web_platform PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(vidomat_web_platform PUBLIC vidomat_core)
+target_compile_options(vidomat_web_platform PRIVATE -Os)
 # The core's file system is the browser's storage: it follows the core on the link line.
 target_link_libraries(vidomat_core PUBLIC vidomat_web_platform)
 
@@ -36,7 +41,13 @@ add_executable(vidomat-web
 )
 target_link_libraries(vidomat-web PRIVATE vidomat_web_platform vidomat_core)
 set_target_properties(vidomat-web PROPERTIES SUFFIX ".js")
+# Emscripten's optimiser runs on Node.js and needs acorn, which Debian keeps in a folder
+# of its own that Node.js does not search.
+set_target_properties(vidomat-web PROPERTIES
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+target_compile_options(vidomat-web PRIVATE -Os)
 target_link_options(vidomat-web PRIVATE
+  -Os
   -sASYNCIFY
   "-sASYNCIFY_IMPORTS=['page_message_box','page_about_box']"
   -sSINGLE_FILE=1
