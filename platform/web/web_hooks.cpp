@@ -70,19 +70,23 @@ EMSCRIPTEN_KEEPALIVE int32_t web_selection(uint32_t slot) {
     return slot < model.control_count ? model.controls[slot].box.selection : -1;
 }
 
-// "open", "read" or "write": the next such operation on the settings file fails.
-EMSCRIPTEN_KEEPALIVE int web_fail_next(const char* operation) {
+// The next operation of a kind on the settings file fails: 0 an open, 1 a read, 2 a
+// write. False for any other kind.
+EMSCRIPTEN_KEEPALIVE int web_fail_next(uint32_t operation) {
     fault_file_system_wrap();
-    if (std::strcmp(operation, "open") == 0) {
+    switch (operation) {
+    case 0:
         fault_fail_next_open();
-    } else if (std::strcmp(operation, "read") == 0) {
+        return 1;
+    case 1:
         fault_fail_next_read();
-    } else if (std::strcmp(operation, "write") == 0) {
+        return 1;
+    case 2:
         fault_fail_next_write();
-    } else {
+        return 1;
+    default:
         return 0;
     }
-    return 1;
 }
 
 } // extern "C"

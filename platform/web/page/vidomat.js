@@ -132,8 +132,10 @@
     return result;
   }
 
-  function call(name, types, args) {
-    return Module.ccall(name, "number", types || [], args || []);
+  // A question to the program, not a gesture: never through ccall, which would take a
+  // call made while a gesture waits in a box for that gesture's own end.
+  function call(name, ...args) {
+    return Module["_" + name](...args);
   }
 
   // What the program does not tell the view itself: the selection of every list.
@@ -145,7 +147,7 @@
   function syncSelections() {
     for (let slot = 0; slot < slots.length; ++slot) {
       const s = slots[slot];
-      if (s && s.list) markSelection(s, call("web_selection", ["number"], [slot]));
+      if (s && s.list) markSelection(s, call("web_selection", slot));
     }
   }
 
@@ -806,11 +808,14 @@
     if (!allowDefault) event.preventDefault();
   }
 
-  // Pressing the mouse moves no focus of the browser's own: the program says where the
-  // focus goes (the edit part of a combo box keeps the press, for the caret).
+  // Pressing the mouse moves no focus of the browser's own, not even off the window:
+  // the program says where the focus goes (the edit part of a combo box keeps the
+  // press, for the caret).
   function onMouseDown(event) {
-    if (openBox ? !openBox.element.contains(event.target) : running && stage.contains(event.target) &&
-        !(event.target.tagName === "INPUT" && event.target.type === "text" && !clickTaken)) {
+    const target = event.target;
+    if (openBox ? !openBox.element.contains(target)
+                : running && !(stage.contains(target) && target.tagName === "INPUT" &&
+                               target.type === "text" && !clickTaken)) {
       event.preventDefault();
     }
   }
@@ -881,7 +886,8 @@
       return JSON.parse(Module.UTF8ToString(call("web_state_json")));
     },
     failNext(operation) {
-      return call("web_fail_next", ["string"], [String(operation)]) !== 0;
+      const code = ["open", "read", "write"].indexOf(operation);
+      return ready && code >= 0 && call("web_fail_next", code) !== 0;
     },
     listOpen: () => (running && !suspended ? call("web_list_open") : 0),
   };
