@@ -57,6 +57,14 @@ EMSCRIPTEN_KEEPALIVE const char* web_state_json() {
     return state_text.c_str();
 }
 
+// The control with the focus, or 0: the page's focus follows it after every gesture (a
+// press on a button moves the focus without the view hearing of it, as a toolkit's
+// button takes the focus itself).
+EMSCRIPTEN_KEEPALIVE uint32_t web_focus() {
+    const DialogModel& model = dialog_model();
+    return dialog_model_user_can_act() ? model.focus.focus : 0;
+}
+
 // The control whose drop-down list is open, or 0.
 EMSCRIPTEN_KEEPALIVE uint32_t web_list_open() {
     const ModelControl* const control = dialog_model_open_list();

@@ -138,10 +138,15 @@
     return Module["_" + name](...args);
   }
 
-  // What the program does not tell the view itself: the selection of every list.
+  // What the program does not tell the view itself: the selection of every list, and
+  // the focus a press on a button moved.
   function afterGesture() {
     syncSelections();
     call("web_check_quit");
+    if (!running) return;
+    const focus = call("web_focus");
+    const slot = focus ? slotOfId(focus) : -1;
+    if (slot >= 0) giveFocus(slot);
   }
 
   function syncSelections() {
