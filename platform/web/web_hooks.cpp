@@ -97,4 +97,10 @@ EMSCRIPTEN_KEEPALIVE int web_fail_next(uint32_t operation) {
     }
 }
 
+// The failures asked for and still to come: 1 an open, 2 a read, 4 a write.
+EMSCRIPTEN_KEEPALIVE uint32_t web_pending_failures() {
+    const FaultPending pending = fault_pending();
+    return (pending.open ? 1u : 0u) | (pending.read ? 2u : 0u) | (pending.write ? 4u : 0u);
+}
+
 } // extern "C"

@@ -58,6 +58,11 @@
 //   failNext(op)       "open", "read" or "write": the next such operation on the
 //                      settings file fails.
 //   listOpen()         the id of the control whose list is open, or 0.
+//   pendingFailures()  the failures asked for that have not come yet ("open", "read",
+//                      "write"). Those still pending when the program ends go on to the
+//                      next start in the same tab (kept in sessionStorage under
+//                      "vidomat.pendingFailures"), as failures stay across the starts of
+//                      a program.
 // window.vidomatStartHooks = {fail: ["open", ...]}, set before the page's script runs,
 //   fails those operations from the start on.
 //
@@ -503,8 +508,35 @@
     item.element.firstChild.textContent = checked ? "✓" : "";
   }
 
+  // Failures asked for and not yet come go on to the next start, as across the starts
+  // of a program under one driver: the reload's page takes them from the tab's session
+  // storage.
+  const PENDING_KEY = "vidomat.pendingFailures";
+
+  function handOnPendingFailures() {
+    const bits = call("web_pending_failures");
+    const pending = ["open", "read", "write"].filter((name, i) => bits & (1 << i));
+    try {
+      if (pending.length) window.sessionStorage.setItem(PENDING_KEY, JSON.stringify(pending));
+      else window.sessionStorage.removeItem(PENDING_KEY);
+    } catch (e) {
+      // no session storage: nothing to hand on
+    }
+  }
+
+  function takeHandedOnFailures() {
+    try {
+      const pending = JSON.parse(window.sessionStorage.getItem(PENDING_KEY) || "[]");
+      window.sessionStorage.removeItem(PENDING_KEY);
+      return Array.isArray(pending) ? pending : [];
+    } catch (e) {
+      return [];
+    }
+  }
+
   function quit(code) {
     if (exitCode !== null) return;
+    handOnPendingFailures();
     exitCode = code;
     running = false;
     events.push({ kind: "quit", exitCode: code });
@@ -791,6 +823,11 @@
       }
       return;
     }
+    // A press on a disabled control does nothing at all (but close an open list).
+    if (target.closest('.combo[aria-disabled="true"], .radio[aria-disabled="true"], .push:disabled')) {
+      event.preventDefault();
+      return;
+    }
     const combo = target.closest(".combo");
     const radio = target.closest(".radio");
     const push = target.closest(".push");
@@ -895,6 +932,11 @@
       return ready && code >= 0 && call("web_fail_next", code) !== 0;
     },
     listOpen: () => (running && !suspended ? call("web_list_open") : 0),
+    pendingFailures() {
+      if (!ready) return [];
+      const bits = call("web_pending_failures");
+      return ["open", "read", "write"].filter((name, i) => bits & (1 << i));
+    },
   };
   window.vidomatHooks = hooks;
 
@@ -908,6 +950,7 @@
     call("web_prepare");
     const requested = window.vidomatStartHooks && window.vidomatStartHooks.fail;
     for (const operation of Array.isArray(requested) ? requested : []) hooks.failNext(operation);
+    for (const operation of takeHandedOnFailures()) hooks.failNext(operation);
     running = true;
     suspended = true; // until the start returns
     const result = Module.ccall("web_start", "number", [], []);
