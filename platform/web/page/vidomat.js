@@ -542,6 +542,7 @@
     events.push({ kind: "quit", exitCode: code });
     closeMenu();
     $("ended").hidden = false;
+    $("restart").focus({ preventScroll: true });
     const window_ = $("window");
     if (window_) window_.hidden = true;
     hooks.started = true;
