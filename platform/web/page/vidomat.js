@@ -955,14 +955,16 @@
     running = true;
     suspended = true; // until the start returns
     const result = Module.ccall("web_start", "number", [], []);
-    const started = () => {
+    // Without its dialog the program ends at once, with 1, as the desktop program does.
+    const started = (created) => {
       suspended = false;
       if (exitCode === null) afterGesture();
+      if (!created && exitCode === null) quit(1);
       hooks.started = true;
       fitToScreen();
     };
     if (result instanceof Promise) result.then(started);
-    else started();
+    else started(result);
   }
 
   document.addEventListener("DOMContentLoaded", () => {
