@@ -109,6 +109,13 @@
     return element;
   }
 
+  // A phone's browser moves a touch onto the nearest element that takes clicks; the
+  // page's own controls take them through the document, so each says it takes them.
+  function takesTouches(element) {
+    element.addEventListener("click", () => {});
+    return element;
+  }
+
   function px(value) {
     return value + "px";
   }
@@ -278,8 +285,8 @@
       edit.setAttribute("aria-expanded", "false");
       edit.setAttribute("aria-controls", list.id);
       edit.setAttribute("aria-autocomplete", "none");
-      arrow = make("div", { className: "arrow", id: "c" + control.id + "-arrow",
-                            "aria-hidden": "true" }, wrapper);
+      arrow = takesTouches(make("div", { className: "arrow", id: "c" + control.id + "-arrow",
+                                         "aria-hidden": "true" }, wrapper));
       arrow.style.left = px(control.width - layout.arrowWidth);
       arrow.style.width = px(layout.arrowWidth);
       arrow.style.height = px(height);
@@ -295,6 +302,7 @@
       style: { left: px(control.x), top: px(control.y), width: px(control.width),
                height: px(control.height) },
     }, group);
+    takesTouches(wrapper);
     const input = make("input", { type: "radio", id: "c" + control.id, tabindex: "-1",
                                   "aria-labelledby": "c" + control.id + "-text" }, wrapper);
     make("span", { id: "c" + control.id + "-text", text: plain(control.caption) }, wrapper);
@@ -319,6 +327,7 @@
                                     "aria-haspopup": "menu", "aria-expanded": "false",
                                     "aria-controls": "menu-" + k + "-items",
                                     text: plain(item.popup) }, bar);
+        takesTouches(title);
         const popup = make("div", { className: "menu", id: "menu-" + k + "-items", role: "menu",
                                     "aria-labelledby": "menu-" + k, hidden: "" }, window_);
         menu = { popup: item.popup, title, element: popup };
@@ -327,6 +336,7 @@
       const entry = make("div", { className: "menu-item", id: "m" + item.command,
                                   role: item.checkable ? "menuitemcheckbox" : "menuitem" },
                          menu.element);
+      takesTouches(entry);
       if (item.checkable) entry.setAttribute("aria-checked", "false");
       make("span", { className: "check", "aria-hidden": "true" }, entry);
       make("span", { text: plain(item.caption) }, entry);
@@ -422,7 +432,7 @@
     element.setAttribute("aria-selected", "false");
     element.id = "c" + s.id + "-o" + index;
     element.textContent = text;
-    return element;
+    return takesTouches(element);
   }
 
   function renumber(s) {
@@ -905,11 +915,14 @@
     if (!width) return;
     const room = document.documentElement.clientWidth - 2 * margin;
     const scale = Math.min(1, room / width);
-    stage.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+    // The window is scaled, the stage takes the scaled size: nothing lies beyond the
+    // screen's width, so a phone's browser does not zoom out.
+    window_.style.transformOrigin = "0 0";
+    window_.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
     stage.style.left = px(Math.max(margin, (document.documentElement.clientWidth - width * scale) / 2));
     stage.style.top = px(margin);
-    stage.style.width = px(width);
-    stage.style.height = px(height);
+    stage.style.width = px(Math.ceil(width * scale));
+    stage.style.height = px(Math.ceil(height * scale));
   }
 
   // --- Start -------------------------------------------------------------------------
