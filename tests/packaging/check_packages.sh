@@ -88,9 +88,9 @@ echo "--- vidomat.html"
 cmp -s "$out/vidomat.html" "$page" || fail "build-package's vidomat.html is not $page"
 grep -q "Content-Security-Policy\" content=\"default-src 'none'" "$out/vidomat.html" ||
   fail "vidomat.html does not forbid every request"
-# No address of anything outside the file: no src or href, no http(s) address in an
-# attribute.
-if grep -Eq "(src|href)=|=\"https?:" "$out/vidomat.html"; then
+# No address of anything outside the file: no src or href but to a data: address, no
+# http(s) address in an attribute.
+if grep -Pq "(src|href)=(?!\"data:)|=\"https?:" "$out/vidomat.html"; then
   fail "vidomat.html refers to something outside itself"
 fi
 echo "packages checked"

@@ -205,6 +205,9 @@
     if (icon) {
       const canvas = make("canvas", { className: "icon", "aria-hidden": "true" }, bar);
       drawIcon(canvas, icon);
+      // The window's icon is the page's too (drawn here: the page loads no file).
+      const link = document.querySelector('link[rel="icon"]');
+      if (link) link.href = canvas.toDataURL("image/png");
     }
     make("span", { className: "title", id: titleId, text: title }, bar);
     if (closeId) {
