@@ -5,7 +5,8 @@ PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libavformat-dev ffm
   g++-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xdotool imagemagick x11-utils \
   libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 \
   dpkg-dev debhelper lintian desktop-file-utils zip unzip \
-  python3-pyatspi at-spi2-core dbus weston
+  python3-pyatspi at-spi2-core dbus weston \
+  emscripten node-acorn
 # The first line builds vidomat-calc, which reads video files with FFmpeg's libavformat
 # (ffmpeg makes the files its tests read); the second builds the Linux program on GTK 3
 # and drives it with the X test extension (the dialog's font has the metrics of the
@@ -17,20 +18,23 @@ PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libavformat-dev ffm
 # of the test's own).
 # weston, a Wayland compositor with a headless back end and a screenshot client, shows
 # that the Linux program runs natively on Wayland.
+# emscripten and node-acorn build the web page (Emscripten's compiler needs acorn, which
+# Debian keeps in its own node module folder).
 JOBS ?= 2
 
-.PHONY: test run run-windows deps build build-sanitize build-win32 package clean
+.PHONY: test run run-windows deps build build-sanitize build-win32 web package clean
 
-test: deps build build-sanitize build-win32
+test: deps build build-sanitize build-win32 web
 	cd build && ctest --output-on-failure -j$(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 	cd build-win32 && ctest --output-on-failure
 	packaging/make_packages.sh build-package
-	tests/packaging/check_packages.sh build-package build-win32/vidomat.exe
+	tests/packaging/check_packages.sh build-package build-win32/vidomat.exe build-web/vidomat.html
 
 # The packages a user installs, into build-package/: vidomat_<version>_amd64.deb (the GTK
-# program and vidomat-calc) and vidomat-<version>-win64.zip (vidomat.exe).
-package: deps build-win32
+# program and vidomat-calc), vidomat-<version>-win64.zip (vidomat.exe) and the web page
+# vidomat.html.
+package: deps build-win32 web
 	packaging/make_packages.sh build-package
 
 # Installs what the build needs when something is missing (Debian, as root).
@@ -55,6 +59,15 @@ build-win32:
 	cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build build-win32 -j$(JOBS)
+
+# The web page: the calculator in WebAssembly, one self-contained build-web/vidomat.html.
+# Debian's Node.js finds acorn only through NODE_PATH.
+WEB_PACKAGES := cmake make emscripten node-acorn
+web:
+	@$(MAKE) --no-print-directory PACKAGES="$(WEB_PACKAGES)" deps
+	export NODE_PATH=/usr/share/nodejs; \
+	  emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null && \
+	  cmake --build build-web -j$(JOBS)
 
 # Builds vidomat, the calculator on GTK, and vidomat-calc, the calculator for scripts
 # (build-run/vidomat-calc), and starts vidomat on your desktop (Wayland or X11); it keeps Vidomat.ini in
@@ -141,4 +154,4 @@ build-bench:
 	cmake --build build-bench -j$(JOBS) --target vidomat_bench
 
 clean:
-	rm -rf build build-sanitize build-win32 build-package build-run build-fuzz build-bench
+	rm -rf build build-sanitize build-win32 build-package build-run build-fuzz build-bench build-web

@@ -2,6 +2,8 @@
 # Builds the two packages a user installs, into OUT (default build-package/):
 #   vidomat_<version>_amd64.deb   the GTK program and vidomat-calc, made the Debian way
 #   vidomat-<version>-win64.zip   vidomat.exe (as built in build-win32/) and LIESMICH.txt
+#   vidomat.html                  the web page (as built in build-web/), one file that
+#                                 any browser opens, from disk or from a web server
 # The version is the one of the CMake project. The source tree is copied first, so the
 # package build leaves nothing behind in it.
 set -euo pipefail
@@ -11,6 +13,8 @@ version=$(sed -n 's/^project(vidomat VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLis
 [ -n "$version" ] || { echo "make_packages: no version in CMakeLists.txt" >&2; exit 1; }
 exe=$root/build-win32/vidomat.exe
 [ -f "$exe" ] || { echo "make_packages: $exe is missing (make build-win32)" >&2; exit 1; }
+page=$root/build-web/vidomat.html
+[ -f "$page" ] || { echo "make_packages: $page is missing (make web)" >&2; exit 1; }
 
 rm -rf "$out" && mkdir -p "$out"
 
@@ -40,5 +44,9 @@ zip="$out/vidomat-$version-win64.zip"
 (cd "$zipdir" && zip -q -X "$zip" vidomat.exe LIESMICH.txt)
 rm -rf "$zipdir"
 
+# --- The web page --------------------------------------------------------------------
+cp "$page" "$out/vidomat.html"
+
 echo "$deb"
 echo "$zip"
+echo "$out/vidomat.html"

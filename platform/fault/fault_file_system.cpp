@@ -169,6 +169,10 @@ void fault_clear() {
     operations_to_failure = 0;
 }
 
+FaultPending fault_pending() {
+    return FaultPending{fail_open, fail_read, fail_write};
+}
+
 uint32_t fault_operation_count() {
     return operation_count;
 }

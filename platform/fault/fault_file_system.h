@@ -32,6 +32,16 @@ void fault_fail_operation_after(uint32_t n, uint32_t count);
 // Drops every pending failure.
 void fault_clear();
 
+// Which of the failures of fault_fail_next_open, _read and _write are still to come, so
+// that a program that ends its process (the web page, reloaded for a new start) can
+// hand them on to the next one.
+struct FaultPending {
+    bool open;
+    bool read;
+    bool write;
+};
+FaultPending fault_pending();
+
 // The operations that passed through the layer so far, failed ones included.
 uint32_t fault_operation_count();
 

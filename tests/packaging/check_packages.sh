@@ -4,10 +4,11 @@
 # unpacked package's vidomat-calc gives the dialog's video rate, its vidomat-video-info
 # reads a media file (its FFmpeg libraries are there), and its vidomat starts on
 # a virtual X display and ends on Escape with status 0, and the zip holds the very
-# vidomat.exe that the Wine tests ran.
-# Usage: check_packages.sh OUT WINDOWS_EXE
+# vidomat.exe that the Wine tests ran; the web page beside them is the very page built,
+# one file that loads nothing from anywhere.
+# Usage: check_packages.sh OUT WINDOWS_EXE WEB_PAGE
 set -euo pipefail
-out=$(realpath "$1") exe=$(realpath "$2")
+out=$(realpath "$1") exe=$(realpath "$2") page=$(realpath "$3")
 version=$(sed -n 's/^project(vidomat VERSION \([0-9.]*\).*/\1/p' \
   "$(dirname "$0")/../../CMakeLists.txt")
 deb=$out/vidomat_${version}_amd64.deb zip=$out/vidomat-$version-win64.zip
@@ -82,4 +83,14 @@ listing=$(unzip -Z1 "$zip")
 grep -qx vidomat.exe <<<"$listing" || fail "the zip does not list vidomat.exe"
 unzip -p "$zip" vidomat.exe >"$work/vidomat.exe"
 cmp -s "$work/vidomat.exe" "$exe" || fail "the zip's vidomat.exe is not $exe"
+
+echo "--- vidomat.html"
+cmp -s "$out/vidomat.html" "$page" || fail "build-package's vidomat.html is not $page"
+grep -q "Content-Security-Policy\" content=\"default-src 'none'" "$out/vidomat.html" ||
+  fail "vidomat.html does not forbid every request"
+# No address of anything outside the file: no src or href but to a data: address, no
+# http(s) address in an attribute.
+if grep -Pq "(src|href)=(?!\"data:)|=\"https?:" "$out/vidomat.html"; then
+  fail "vidomat.html refers to something outside itself"
+fi
 echo "packages checked"

@@ -41,9 +41,11 @@ class FaultFileSystem : public TemporaryFolderTest {
 TEST_F(FaultFileSystem, InjectedFailuresStrikeOnceWheneverTheOperationComes) {
     fault_fail_next_open();
     memory_reset(); // a restart keeps what is pending
+    EXPECT_TRUE(fault_pending().open);
     bool existed = true;
     EXPECT_EQ(platform_file_open_always(name, &existed), no_handle);
     EXPECT_FALSE(existed);
+    EXPECT_FALSE(fault_pending().open);
     const PlatformHandle file = platform_file_open_existing(name);
     ASSERT_NE(file, no_handle);
 
@@ -51,11 +53,15 @@ TEST_F(FaultFileSystem, InjectedFailuresStrikeOnceWheneverTheOperationComes) {
     fault_fail_next_write();
     char buffer[4] = {};
     uint32_t count = 99;
+    EXPECT_TRUE(fault_pending().read && fault_pending().write);
     EXPECT_FALSE(platform_file_read(file, buffer, sizeof buffer, &count));
     EXPECT_EQ(count, 0u);
+    EXPECT_FALSE(fault_pending().read);
+    EXPECT_TRUE(fault_pending().write);
     EXPECT_EQ(read_all(file, 4), "0123"); // the failed read consumed nothing
     EXPECT_FALSE(platform_file_write(file, "ab", 2));
     EXPECT_EQ(file_bytes(), "0123456789"); // a failed write writes nothing
+    EXPECT_FALSE(fault_pending().open || fault_pending().read || fault_pending().write);
     EXPECT_TRUE(platform_file_write(file, "ab", 2));
     EXPECT_EQ(file_bytes(), "0123ab6789");
 
