@@ -1,7 +1,9 @@
 # Tests of the Linux program on a virtual X display of its own (Xvfb), set up once for
 # all of them and ended at the end. They share the display's one pointer and keyboard,
 # so they run one at a time. Included by the root CMakeLists.txt.
-add_executable(snapshot_diff tests/win32/snapshot_diff.cpp)
+if(NOT TARGET snapshot_diff)
+  add_executable(snapshot_diff tests/win32/snapshot_diff.cpp)
+endif()
 
 set(VIDOMAT_GTK_SESSION ${CMAKE_BINARY_DIR}/gtk-session)
 set(VIDOMAT_GTK_WORK ${CMAKE_BINARY_DIR}/gtk-tests)
@@ -39,10 +41,10 @@ set(VIDOMAT_GTK_TESTS gtk.program gtk.dialog)
 foreach(script ${VIDOMAT_GTK_SCENARIOS})
   get_filename_component(name ${script} NAME_WE)
   add_test(NAME gtk.scenario.${name}
-    COMMAND ${CMAKE_SOURCE_DIR}/tests/gtk/compare_drivers.sh
-      $<TARGET_FILE:vidomat-script> $<TARGET_FILE:vidomat-script-gtk>
-      $<TARGET_FILE:snapshot_diff> ${VIDOMAT_GTK_SESSION}
-      ${VIDOMAT_GTK_WORK}/scenarios/${name} ${script})
+    COMMAND ${CMAKE_SOURCE_DIR}/tests/scenarios/compare_drivers.sh
+      $<TARGET_FILE:vidomat-script> $<TARGET_FILE:vidomat-script-gtk> GTK
+      $<TARGET_FILE:snapshot_diff> ${VIDOMAT_GTK_WORK}/scenarios/${name} ${script}
+      ${VIDOMAT_GTK_SESSION})
   list(APPEND VIDOMAT_GTK_TESTS gtk.scenario.${name})
   if(name IN_LIST VIDOMAT_SCENARIOS_DIFFERING_ON_GTK)
     set_tests_properties(gtk.scenario.${name} PROPERTIES DISABLED TRUE)

@@ -6,6 +6,14 @@
 set(VIDOMAT_WEB_PAGE ${CMAKE_SOURCE_DIR}/build-web/vidomat.html CACHE FILEPATH
   "The web page vidomat-script-web plays on when VIDOMAT_WEB_PAGE is not set in its environment")
 
+# What the driver and its browser say to each other: JSON lines, and the settings file
+# in base64 as the page keeps it.
+add_library(vidomat_web_wire STATIC
+  tools/vidomat_script/web_json.cpp
+  tools/vidomat_script/web_base64.cpp
+)
+target_include_directories(vidomat_web_wire PUBLIC ${CMAKE_SOURCE_DIR})
+
 add_executable(vidomat-script-web
   tools/vidomat_script/main.cpp
   tools/vidomat_script/script_runner.cpp
@@ -14,10 +22,8 @@ add_executable(vidomat-script-web
   tools/vidomat_script/driven_web.cpp
   tools/vidomat_script/driven_web_program.cpp
   tools/vidomat_script/web_browser.cpp
-  tools/vidomat_script/web_json.cpp
-  tools/vidomat_script/web_base64.cpp
 )
 target_compile_definitions(vidomat-script-web PRIVATE
   VIDOMAT_WEB_PAGE_DEFAULT="${VIDOMAT_WEB_PAGE}"
   VIDOMAT_WEB_BROWSER_DIR="${CMAKE_SOURCE_DIR}/tools/web_browser")
-target_link_libraries(vidomat-script-web PRIVATE vidomat_platform_shared vidomat_core)
+target_link_libraries(vidomat-script-web PRIVATE vidomat_web_wire vidomat_platform_shared vidomat_core)
