@@ -113,6 +113,21 @@ async function click(selector, fromRight) {
   await page.mouse.click(x, at.y + at.height / 2);
 }
 
+// Waits until the list has stopped scrolling: the browser scrolls smoothly, frame by
+// frame, and a click computed during the scroll would land on another item.
+async function standingStill(list) {
+  const scrolled = () => page.$eval(list, (element) => element.scrollTop);
+  let before = await scrolled();
+  for (let tries = 0; tries < 40; tries += 1) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    const now = await scrolled();
+    if (now === before) {
+      return;
+    }
+    before = now;
+  }
+}
+
 // Clicks item `index` of the open list; false when it had to be scrolled into view first
 // (with the mouse wheel over the list) or is not there yet.
 async function clickItem(id, index) {
@@ -145,6 +160,7 @@ async function clickItem(id, index) {
   if (where.above !== 0 || where.below !== 0) {
     await page.mouse.move(where.listX, where.listY);
     await page.mouse.wheel(0, where.above !== 0 ? where.above : where.below);
+    await standingStill(list);
     return false;
   }
   await page.mouse.click(where.x, where.y);
