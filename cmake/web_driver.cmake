@@ -6,13 +6,15 @@
 set(VIDOMAT_WEB_PAGE ${CMAKE_SOURCE_DIR}/build-web/vidomat.html CACHE FILEPATH
   "The web page vidomat-script-web plays on when VIDOMAT_WEB_PAGE is not set in its environment")
 
-# What the driver and its browser say to each other: JSON lines, and the settings file
-# in base64 as the page keeps it.
+# What the driver and its browser say to each other: JSON lines, the settings file in
+# base64 as the page keeps it, and the page's texts back in Windows-1252.
 add_library(vidomat_web_wire STATIC
   tools/vidomat_script/web_json.cpp
   tools/vidomat_script/web_base64.cpp
+  tools/vidomat_script/web_text.cpp
 )
 target_include_directories(vidomat_web_wire PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(vidomat_web_wire PUBLIC vidomat_platform_shared)
 
 add_executable(vidomat-script-web
   tools/vidomat_script/main.cpp

@@ -17,6 +17,7 @@
 #include "shell/dialog_layout.h"
 #include "tools/vidomat_script/web_browser.h"
 #include "tools/vidomat_script/web_json.h"
+#include "tools/vidomat_script/web_text.h"
 
 #include <cstdlib>
 #include <iterator>
@@ -56,8 +57,8 @@ void take_events(const JsonValue& events) {
         const std::string& kind = event["kind"].as_string();
         if (kind == "message_box") {
             ++boxes_opened;
-            real_input_message_box(utf8_to_windows1252(event["text"].as_string()).c_str(),
-                                   utf8_to_windows1252(event["caption"].as_string()).c_str(),
+            real_input_message_box(page_text_to_windows1252(event["text"].as_string()).c_str(),
+                                   page_text_to_windows1252(event["caption"].as_string()).c_str(),
                                    static_cast<uint32_t>(event["style"].as_unsigned()));
         } else if (kind == "about_box") {
             ++boxes_opened;
@@ -288,12 +289,12 @@ class WebInput final : public RealInput {
         return control["enabled"].truthy();
     }
     std::string field_text(uint32_t id) override {
-        return utf8_to_windows1252(combo(id)["text"].as_string());
+        return page_text_to_windows1252(combo(id)["text"].as_string());
     }
     std::vector<std::string> list_items(uint32_t id) override {
         std::vector<std::string> items;
         for (const JsonValue& item : combo(id)["items"].items) {
-            items.push_back(utf8_to_windows1252(item.as_string()));
+            items.push_back(page_text_to_windows1252(item.as_string()));
         }
         return items;
     }

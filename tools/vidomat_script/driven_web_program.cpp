@@ -4,10 +4,10 @@
 // that storage (before a start they go with the start).
 #include "tools/vidomat_script/driven_dialog.h"
 
-#include "platform/shared/text_encoding.h"
 #include "tools/vidomat_script/web_base64.h"
 #include "tools/vidomat_script/web_browser.h"
 #include "tools/vidomat_script/web_json.h"
+#include "tools/vidomat_script/web_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +49,7 @@ DrivenState driven_state() {
     out.video_factor_den = static_cast<uint32_t>(state["video_factor_den"].as_unsigned());
     out.chapter_count = static_cast<uint32_t>(state["chapter_count"].as_unsigned());
     for (const JsonValue& choice : state["media_choice"].items) {
-        out.media_choice.push_back(utf8_to_windows1252(choice.as_string()));
+        out.media_choice.push_back(page_text_to_windows1252(choice.as_string()));
     }
     last_state = out;
     return out;
