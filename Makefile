@@ -6,7 +6,7 @@ PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libavformat-dev ffm
   libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1 libxcomposite1 \
   dpkg-dev debhelper lintian desktop-file-utils zip unzip \
   python3-pyatspi at-spi2-core dbus weston \
-  emscripten node-acorn
+  emscripten node-acorn chromium nodejs
 # The first line builds vidomat-calc, which reads video files with FFmpeg's libavformat
 # (ffmpeg makes the files its tests read); the second builds the Linux program on GTK 3
 # and drives it with the X test extension (the dialog's font has the metrics of the
@@ -20,11 +20,14 @@ PACKAGES := cmake g++ make pkgconf libgtest-dev libgmock-dev libavformat-dev ffm
 # that the Linux program runs natively on Wayland.
 # emscripten and node-acorn build the web page (Emscripten's compiler needs acorn, which
 # Debian keeps in its own node module folder).
+# chromium and nodejs play the web page in headless Chromium through the Node program in
+# tools/web_browser (its npm packages, pinned in package-lock.json, come with `npm ci`,
+# which downloads no browser; npm comes with Node.js).
 JOBS ?= 2
 
 .PHONY: test run run-windows deps build build-sanitize build-win32 web package clean
 
-test: deps build build-sanitize build-win32 web
+test: deps web build build-sanitize build-win32
 	cd build && ctest --output-on-failure -j$(JOBS)
 	cd build-sanitize && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 	cd build-win32 && ctest --output-on-failure
@@ -44,6 +47,11 @@ deps:
 	  echo "installing:$$missing"; \
 	  export DEBIAN_FRONTEND=noninteractive; \
 	  apt-get update && apt-get install -y --no-install-recommends $$missing; \
+	fi
+	@if [ ! tools/web_browser/node_modules/.package-lock.json -nt \
+	    tools/web_browser/package-lock.json ]; then \
+	  cd tools/web_browser && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 \
+	    npm ci --ignore-scripts --no-audit --no-fund; \
 	fi
 
 build:
@@ -104,10 +112,11 @@ run-windows:
 COUNT ?= 100
 SEED ?= 1
 FIDELITY_WORK ?= build/fidelity
-FIDELITY_FRONT_ENDS := wine=build-win32/vidomat-script.exe gtk=build/vidomat-script-gtk
+FIDELITY_FRONT_ENDS := wine=build-win32/vidomat-script.exe gtk=build/vidomat-script-gtk \
+  web=build/vidomat-script-web
 .PHONY: fidelity
 
-fidelity: deps build build-win32
+fidelity: deps web build build-win32
 	tests/fidelity/fidelity.sh build/vidomat-random-script build/vidomat-script \
 	  build-win32/host-tools/snapshot_diff $(FIDELITY_WORK) $(SEED) $(COUNT) $(FIDELITY_FRONT_ENDS)
 

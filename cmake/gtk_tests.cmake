@@ -1,7 +1,9 @@
 # Tests of the Linux program on a virtual X display of its own (Xvfb), set up once for
 # all of them and ended at the end. They share the display's one pointer and keyboard,
 # so they run one at a time. Included by the root CMakeLists.txt.
-add_executable(snapshot_diff tests/win32/snapshot_diff.cpp)
+if(NOT TARGET snapshot_diff)
+  add_executable(snapshot_diff tests/win32/snapshot_diff.cpp)
+endif()
 
 set(VIDOMAT_GTK_SESSION ${CMAKE_BINARY_DIR}/gtk-session)
 set(VIDOMAT_GTK_WORK ${CMAKE_BINARY_DIR}/gtk-tests)
@@ -93,10 +95,10 @@ foreach(script ${VIDOMAT_GTK_SCENARIOS})
     endif()
     add_test(NAME gtk.${variant}.${name}
       COMMAND ${CMAKE_COMMAND} -E env ${text_scale}
-        ${CMAKE_SOURCE_DIR}/tests/gtk/compare_drivers.sh
-        $<TARGET_FILE:vidomat-script> $<TARGET_FILE:vidomat-script-gtk>
-        $<TARGET_FILE:snapshot_diff> ${VIDOMAT_GTK_SESSION}
-        ${VIDOMAT_GTK_WORK}/${variant}/${name} ${script})
+        ${CMAKE_SOURCE_DIR}/tests/scenarios/compare_drivers.sh
+        $<TARGET_FILE:vidomat-script> $<TARGET_FILE:vidomat-script-gtk> GTK
+        $<TARGET_FILE:snapshot_diff> ${VIDOMAT_GTK_WORK}/${variant}/${name} ${script}
+        ${VIDOMAT_GTK_SESSION})
     list(APPEND VIDOMAT_GTK_TESTS gtk.${variant}.${name})
     if(name IN_LIST VIDOMAT_SCENARIOS_DIFFERING_ON_GTK)
       set_tests_properties(gtk.${variant}.${name} PROPERTIES DISABLED TRUE)

@@ -9,7 +9,8 @@
 # FRONT_END is NAME=DRIVER. A driver ending in ".exe" is played under Wine; a front end
 # whose driver has not been built is left out. The front ends play on one virtual X
 # display with one Wine prefix: the session of SESSION_DIR (wine_session.sh start), or
-# one started here and stopped at the end. A front end whose driver does not inject file
+# one started here and stopped at the end; the web page (NAME web) plays in headless
+# Chromium and needs none. A front end whose driver does not inject file
 # failures (it ignores "fail" lines) skips the scripts that have them.
 # Everything stays in WORK: scripts/, the snapshots per driver, differences.txt.
 set -euo pipefail
@@ -80,7 +81,11 @@ for ((seed = first; seed < first + count; seed++)); do
   play memory "$memory_driver" "$work/scripts/random-$seed.script"
 done
 
-if [ ${#names[@]} -gt 0 ]; then
+needs_display=no
+for name in "${names[@]}"; do
+  [ "$name" = web ] || needs_display=yes
+done
+if [ $needs_display = yes ]; then
   if [ -z "$session" ]; then
     session=$work/session
     trap '"$here/../win32/wine_session.sh" stop "$session"' EXIT

@@ -5,9 +5,11 @@
 // drivers of the real front ends play real mouse and keyboard input on the real window,
 // all through one engine (driven_real.cpp) over an input backend per front end
 // (real_input.h): Windows with SendInput (driven_win32.cpp), GTK with the X test
-// extension (driven_gtk.cpp). The program's state and settings file are asked of the
-// driver too, so that a driver can drive a program in another process; the drivers
-// whose program runs in their own process share driven_in_process.cpp.
+// extension (driven_gtk.cpp), the web page with the DevTools protocol's input events in
+// headless Chromium (driven_web.cpp). The program's state and settings file are asked of
+// the driver too, so that a driver can drive a program in another process; the drivers
+// whose program runs in their own process share driven_in_process.cpp, the web driver
+// asks the page (driven_web_program.cpp).
 //
 // Texts are Windows-1252. An action on a control first clicks into the dialog; an action
 // on a disabled control does nothing at all. Every action returns when the program has

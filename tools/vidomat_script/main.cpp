@@ -1,7 +1,7 @@
 // vidomat-script [SCRIPT]: plays a scenario script (standard input when SCRIPT is
 // omitted or "-") on the calculator dialog of the driver it is built with (the in-memory
-// dialog, the real Windows dialog or the real GTK window) and prints a JSON snapshot for
-// every "dump" line.
+// dialog, the real Windows dialog, the real GTK window or the web page in headless
+// Chromium) and prints a JSON snapshot for every "dump" line.
 #include "tools/vidomat_script/script_runner.h"
 
 #include <cstring>

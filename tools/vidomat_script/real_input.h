@@ -5,8 +5,8 @@
 // the scenario actions as lists of steps, waiting until the program has handled each
 // step, answering message boxes and the About box, remembering what the controls
 // showed when the program ends, and what driven_dialog.h reads of the controls. A
-// backend (driven_gtk.cpp, driven_win32.cpp) gives it the input primitives on its
-// window, its event pump and what its controls show.
+// backend (driven_gtk.cpp, driven_win32.cpp, driven_web.cpp) gives it the input
+// primitives on its window, its event pump and what its controls show.
 //
 // An action is a list of steps. While it runs, the engine pumps the program's events and
 // the backend calls real_input_tick() on every tick of a timer that runs at low priority:
