@@ -16,7 +16,7 @@ add_library(vidomat_web_platform STATIC
   platform/shared/text_encoding.cpp
   platform/shared/dialog_model.cpp
   platform/fault/fault_file_system.cpp
-  platform/web/web_base64.cpp
+  platform/shared/base64.cpp
   platform/web/web_storage_file_system.cpp
   platform/web/web_native_file_system.cpp
   platform/web/web_view.cpp

@@ -10,7 +10,6 @@ set(VIDOMAT_WEB_PAGE ${CMAKE_SOURCE_DIR}/build-web/vidomat.html CACHE FILEPATH
 # base64 as the page keeps it, and the page's texts back in Windows-1252.
 add_library(vidomat_web_wire STATIC
   tools/vidomat_script/web_json.cpp
-  tools/vidomat_script/web_base64.cpp
   tools/vidomat_script/web_text.cpp
 )
 target_include_directories(vidomat_web_wire PUBLIC ${CMAKE_SOURCE_DIR})

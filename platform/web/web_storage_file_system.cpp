@@ -1,6 +1,6 @@
 #include "platform/web/web_storage_file_system.h"
 
-#include "platform/web/web_base64.h"
+#include "platform/shared/base64.h"
 #include "platform/web/web_storage.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The settings file in the browser: the file system (platform/file_system.h) over the
 // browser's storage (web_storage.h), the web page's native_file_system
 // (web_native_file_system.cpp). A file is the text under its
-// name, its bytes in base64 (web_base64.h); no such key, no file.
+// name, its bytes in base64 (platform/shared/base64.h); no such key, no file.
 //
 // Every operation goes to the storage at once, so what a write wrote is there even when
 // the page is closed without ending the program. A stored text that is not base64

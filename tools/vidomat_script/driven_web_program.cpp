@@ -4,7 +4,7 @@
 // that storage (before a start they go with the start).
 #include "tools/vidomat_script/driven_dialog.h"
 
-#include "tools/vidomat_script/web_base64.h"
+#include "platform/shared/base64.h"
 #include "tools/vidomat_script/web_browser.h"
 #include "tools/vidomat_script/web_json.h"
 #include "tools/vidomat_script/web_text.h"

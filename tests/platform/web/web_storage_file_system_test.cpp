@@ -8,7 +8,7 @@
 #include "platform/file_system.h"
 #include "platform/memory/memory_dialog.h"
 #include "platform/memory/memory_fault_hookup.h"
-#include "platform/web/web_base64.h"
+#include "platform/shared/base64.h"
 #include "platform/web/web_storage.h"
 #include "platform/web/web_storage_file_system.h"
 #include "settings/settings_file.h"

@@ -1,4 +1,4 @@
-#include "platform/web/web_base64.h"
+#include "platform/shared/base64.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(WebBase64, KnownTextsBothWays) {
+TEST(Base64, KnownTextsBothWays) {
     const struct {
         std::string bytes;
         std::string text;
@@ -32,7 +32,7 @@ TEST(WebBase64, KnownTextsBothWays) {
 
 // Every byte value at every place of a group of three, and every length up to 300 and
 // beyond, comes back unchanged.
-TEST(WebBase64, ArbitraryBytesComeBackUnchanged) {
+TEST(Base64, ArbitraryBytesComeBackUnchanged) {
     std::string all;
     for (uint32_t i = 0; i < 256 * 3 + 2; ++i) {
         all += static_cast<char>((i * 7 + i / 256) & 0xFF);
@@ -47,7 +47,7 @@ TEST(WebBase64, ArbitraryBytesComeBackUnchanged) {
     }
 }
 
-TEST(WebBase64, TextsThatAreNoBase64AreRefused) {
+TEST(Base64, TextsThatAreNoBase64AreRefused) {
     const char* const cases[] = {
         "Zg",          // no padding
         "Zg=",         // a length that is no multiple of 4

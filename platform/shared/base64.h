@@ -1,7 +1,7 @@
 // Base64 (the standard alphabet, padded): how the page keeps the settings file's bytes
 // in the browser's storage, which holds only texts.
-#ifndef VIDOMAT_PLATFORM_WEB_WEB_BASE64_H
-#define VIDOMAT_PLATFORM_WEB_WEB_BASE64_H
+#ifndef VIDOMAT_PLATFORM_SHARED_BASE64_H
+#define VIDOMAT_PLATFORM_SHARED_BASE64_H
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/web/web_base64.h"
+#include "platform/shared/base64.h"
 
 #include <cstdint>
 
