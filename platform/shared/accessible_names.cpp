@@ -39,6 +39,28 @@ bool caption_shared_by_radios(const DialogLayout& dialog, uint32_t index) {
     return false;
 }
 
+// A field without a label that stands right of another field of its group box, on the
+// same line: the unit of that field's value ("max. Datenmenge: Einheit"), so that a screen
+// reader tells the two apart.
+bool is_unit_of_a_field(const DialogLayout& dialog, uint32_t index) {
+    constexpr int32_t field_line = 12; // the height of a field's edit part, in dialog units
+    const ControlLayout& control = dialog.controls[index];
+    const int32_t box = accessible_group_box(dialog, index);
+    if (box == no_control || accessible_label(dialog, index) != no_control) {
+        return false;
+    }
+    for (uint32_t i = 0; i < dialog.control_count; ++i) {
+        const ControlLayout& other = dialog.controls[i];
+        const bool same_line = (other.y >= control.y && other.y < control.y + field_line) ||
+                               (control.y >= other.y && control.y < other.y + field_line);
+        if (i != index && is_field(other) && other.x + other.width <= control.x && same_line &&
+            accessible_group_box(dialog, i) == box) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string accessible_caption(const char* caption) {
@@ -119,9 +141,12 @@ std::string accessible_name(const DialogLayout& dialog, uint32_t index) {
     const ControlLayout& control = dialog.controls[index];
     if (is_field(control)) {
         const int32_t by = accessible_labelled_by(dialog, index);
-        return by == no_control
-                   ? ""
-                   : without_closing_colon(accessible_caption(dialog.controls[by].caption));
+        if (by == no_control) {
+            return "";
+        }
+        const std::string name =
+            without_closing_colon(accessible_caption(dialog.controls[by].caption));
+        return is_unit_of_a_field(dialog, index) ? name + ": Einheit" : name;
     }
     std::string name = accessible_caption(control.caption);
     if (control_kind(control) == kind_auto_radio && caption_shared_by_radios(dialog, index)) {

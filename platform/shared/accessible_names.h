@@ -11,6 +11,8 @@
 // - A field (a combo box) is named by its label: the text that stands before it on its
 //   line; where there is none, by the group box it stands in. A label's closing colon
 //   is not part of the name: "Sicherheitsreserve (%) :" names "Sicherheitsreserve (%)".
+//   A field without a label right of another field of its group box holds that field's
+//   unit: "max. Datenmenge: Einheit".
 #ifndef VIDOMAT_PLATFORM_SHARED_ACCESSIBLE_NAMES_H
 #define VIDOMAT_PLATFORM_SHARED_ACCESSIBLE_NAMES_H
 
