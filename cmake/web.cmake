@@ -14,6 +14,7 @@ add_library(vidomat_web_platform STATIC
   platform/shared/dialog_focus.cpp
   platform/shared/radio_groups.cpp
   platform/shared/text_encoding.cpp
+  platform/shared/accessible_names.cpp
   platform/shared/dialog_model.cpp
   platform/fault/fault_file_system.cpp
   platform/shared/base64.cpp

@@ -6,6 +6,7 @@
 // (Asyncify), and the page lets no other input reach the program meanwhile.
 #include "platform/web/web_page.h"
 
+#include "platform/shared/accessible_names.h"
 #include "platform/shared/dialog_model.h"
 #include "platform/shared/dialog_units.h"
 #include "platform/shared/text_encoding.h"
@@ -130,7 +131,9 @@ std::string dialog_json() {
                ",\"y\":" + number(dialog_y_to_pixels(layout.y)) +
                ",\"width\":" + number(dialog_x_to_pixels(layout.width)) +
                ",\"height\":" + number(dialog_y_to_pixels(layout.height)) +
-               ",\"groupStart\":" + (control_starts_group(layout) ? "true" : "false") + "}";
+               ",\"groupStart\":" + (control_starts_group(layout) ? "true" : "false") +
+               ",\"group\":" + std::to_string(accessible_group_box(calculator_dialog, i)) +
+               ",\"name\":" + web_json_text(accessible_name(calculator_dialog, i).c_str()) + "}";
     }
     out += "],\"menu\":[";
     for (uint32_t i = 0; i < calculator_menu_count && i < model_max_menu_items; ++i) {

@@ -217,41 +217,14 @@
     return bar;
   }
 
-  // The group box whose frame holds a control: the smallest one around its middle (of
-  // a drop-down combo box: of its closed part).
+  // The group box a control stands in, as the dialog's description says (the same for
+  // every front end's screen reader), or null.
   function groupAround(control) {
-    let best = null;
-    const height = control.kind === "dropdown" ? layout.comboHeight : control.height;
-    const cx = control.x + control.width / 2, cy = control.y + height / 2;
-    for (const other of layout.controls) {
-      if (other.kind !== "group") continue;
-      if (cx >= other.x && cx <= other.x + other.width && cy >= other.y &&
-          cy <= other.y + other.height &&
-          (!best || other.width * other.height < best.width * best.height)) {
-        best = other;
-      }
-    }
-    return best;
+    return control.group >= 0 ? layout.controls[control.group] : null;
   }
 
   function captionId(slot) {
     return "t" + slot;
-  }
-
-  // The text that names a field: its group box's caption, or the text just left of it.
-  function nameOf(control) {
-    const group = groupAround(control);
-    if (group) return captionId(layout.controls.indexOf(group));
-    let best = -1, distance = Infinity;
-    layout.controls.forEach((other, slot) => {
-      if (other.kind !== "text") return;
-      const d = control.x - (other.x + other.width);
-      if (d >= -2 && Math.abs(other.y - control.y) < control.height && d < distance) {
-        distance = d;
-        best = slot;
-      }
-    });
-    return best >= 0 ? captionId(best) : null;
   }
 
   function buildCombo(face, control, slot) {
@@ -262,24 +235,15 @@
       style: { left: px(control.x), top: px(control.y), width: px(control.width),
                height: px(height) },
     }, face);
-    let name = nameOf(control);
-    // A unit selector, right of its group's field, is named by the group and "Einheit".
-    const group = groupAround(control);
-    if (group && layout.controls.some((other) => other !== control &&
-        (other.kind === "field" || other.kind === "dropdown") && other.x < control.x &&
-        groupAround(other) === group)) {
-      make("span", { className: "visually-hidden", id: "c" + control.id + "-unit", text: "Einheit" },
-           face);
-      name += " c" + control.id + "-unit";
-    }
     const edit = make("input", { type: "text", id: "c" + control.id + "-edit", autocomplete: "off",
                                  spellcheck: "false", autocapitalize: "off" }, wrapper);
     edit.style.width = px(control.width - (dropDown ? layout.arrowWidth : 0));
     edit.style.height = px(height);
-    if (name) edit.setAttribute("aria-labelledby", name);
+    // Its name, as the dialog's description gives it to every front end's screen reader.
+    if (control.name) edit.setAttribute("aria-label", control.name);
     const list = make("div", { className: "list", id: "c" + control.id + "-list", role: "listbox",
                                hidden: "" }, wrapper);
-    if (name) list.setAttribute("aria-labelledby", name);
+    if (control.name) list.setAttribute("aria-label", control.name);
     list.style.top = px(height);
     list.style.width = px(control.width);
     let arrow = null;
