@@ -8,16 +8,9 @@
 target_compile_options(vidomat_core PRIVATE -Os)
 
 add_library(vidomat_web_platform STATIC
-  platform/shared/dialog_units.cpp
-  platform/shared/edit_width.cpp
-  platform/shared/combo_box.cpp
-  platform/shared/dialog_focus.cpp
-  platform/shared/radio_groups.cpp
-  platform/shared/text_encoding.cpp
-  platform/shared/accessible_names.cpp
+  ${VIDOMAT_SHARED_SOURCES}
   platform/shared/dialog_model.cpp
   platform/fault/fault_file_system.cpp
-  platform/shared/base64.cpp
   platform/web/web_storage_file_system.cpp
   platform/web/web_native_file_system.cpp
   platform/web/web_view.cpp

@@ -387,6 +387,16 @@ AtkEditableText* entry_editable(AtkEditableText* text) {
                : nullptr;
 }
 
+// A piece of the entry's text with its bounds, or an empty one where there is no entry.
+template <typename Ask> gchar* entry_text_piece(AtkText* text, gint* start, gint* end, Ask ask) {
+    AtkText* const entry = entry_text(text);
+    if (entry == nullptr) {
+        *start = *end = 0;
+        return g_strdup("");
+    }
+    return ask(entry);
+}
+
 void text_interface_init(AtkTextIface* iface) {
     iface->get_text = [](AtkText* text, gint start, gint end) -> gchar* {
         AtkText* const entry = entry_text(text);
@@ -398,40 +408,28 @@ void text_interface_init(AtkTextIface* iface) {
     };
     iface->get_string_at_offset = [](AtkText* text, gint offset, AtkTextGranularity granularity,
                                      gint* start, gint* end) -> gchar* {
-        AtkText* const entry = entry_text(text);
-        if (entry == nullptr) {
-            *start = *end = 0;
-            return g_strdup("");
-        }
-        return atk_text_get_string_at_offset(entry, offset, granularity, start, end);
+        return entry_text_piece(text, start, end, [=](AtkText* entry) {
+            return atk_text_get_string_at_offset(entry, offset, granularity, start, end);
+        });
     };
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     iface->get_text_at_offset = [](AtkText* text, gint offset, AtkTextBoundary boundary,
                                    gint* start, gint* end) -> gchar* {
-        AtkText* const entry = entry_text(text);
-        if (entry == nullptr) {
-            *start = *end = 0;
-            return g_strdup("");
-        }
-        return atk_text_get_text_at_offset(entry, offset, boundary, start, end);
+        return entry_text_piece(text, start, end, [=](AtkText* entry) {
+            return atk_text_get_text_at_offset(entry, offset, boundary, start, end);
+        });
     };
     iface->get_text_before_offset = [](AtkText* text, gint offset, AtkTextBoundary boundary,
                                        gint* start, gint* end) -> gchar* {
-        AtkText* const entry = entry_text(text);
-        if (entry == nullptr) {
-            *start = *end = 0;
-            return g_strdup("");
-        }
-        return atk_text_get_text_before_offset(entry, offset, boundary, start, end);
+        return entry_text_piece(text, start, end, [=](AtkText* entry) {
+            return atk_text_get_text_before_offset(entry, offset, boundary, start, end);
+        });
     };
     iface->get_text_after_offset = [](AtkText* text, gint offset, AtkTextBoundary boundary,
                                       gint* start, gint* end) -> gchar* {
-        AtkText* const entry = entry_text(text);
-        if (entry == nullptr) {
-            *start = *end = 0;
-            return g_strdup("");
-        }
-        return atk_text_get_text_after_offset(entry, offset, boundary, start, end);
+        return entry_text_piece(text, start, end, [=](AtkText* entry) {
+            return atk_text_get_text_after_offset(entry, offset, boundary, start, end);
+        });
     };
     G_GNUC_END_IGNORE_DEPRECATIONS
     iface->get_caret_offset = [](AtkText* text) -> gint {

@@ -27,6 +27,12 @@ std::string without_closing_colon(std::string text) {
     return text;
 }
 
+// Two controls whose tops lie within `line` of each other stand on one line.
+bool on_one_line(const ControlLayout& a, const ControlLayout& b, int32_t line) {
+    const int32_t distance = a.y > b.y ? a.y - b.y : b.y - a.y;
+    return distance < line;
+}
+
 bool caption_shared_by_radios(const DialogLayout& dialog, uint32_t index) {
     const ControlLayout& control = dialog.controls[index];
     for (uint32_t i = 0; i < dialog.control_count; ++i) {
@@ -51,10 +57,8 @@ bool is_unit_of_a_field(const DialogLayout& dialog, uint32_t index) {
     }
     for (uint32_t i = 0; i < dialog.control_count; ++i) {
         const ControlLayout& other = dialog.controls[i];
-        const bool same_line = (other.y >= control.y && other.y < control.y + field_line) ||
-                               (control.y >= other.y && control.y < other.y + field_line);
-        if (i != index && is_field(other) && other.x + other.width <= control.x && same_line &&
-            accessible_group_box(dialog, i) == box) {
+        if (i != index && is_field(other) && other.x + other.width <= control.x &&
+            on_one_line(other, control, field_line) && accessible_group_box(dialog, i) == box) {
             return true;
         }
     }
@@ -115,8 +119,7 @@ int32_t accessible_label(const DialogLayout& dialog, uint32_t index) {
         }
         // The text's line: its top lies within the field's first line, or the other way
         // round (the field's height counts its list, the text's does not).
-        const bool same_line = (text.y >= field.y && text.y < field.y + text.height) ||
-                               (field.y >= text.y && field.y < text.y + text.height);
+        const bool same_line = on_one_line(text, field, text.height);
         const int32_t gap = field.x - (text.x + text.width);
         if (same_line && gap >= 0 && (found == no_control || gap < found_gap)) {
             found = static_cast<int32_t>(i);
