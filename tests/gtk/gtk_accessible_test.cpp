@@ -5,6 +5,7 @@
 #include "platform/gtk/gtk_platform.h"
 #include "platform/platform.h"
 #include "shell/control_ids.h"
+#include "tests/gtk/gtk_settle.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -37,17 +38,6 @@ intptr_t record(PlatformHandle, uint32_t message, uintptr_t word, intptr_t) {
         received.push_back({id, static_cast<uint32_t>(word >> 16), text});
     }
     return message == message_init_dialog ? 1 : 0;
-}
-
-void settle() {
-    GdkDisplay* const display = gdk_display_get_default();
-    for (int round = 0; round < 20; ++round) {
-        gdk_display_sync(display);
-        while (gtk_events_pending()) {
-            gtk_main_iteration();
-        }
-        g_usleep(5000);
-    }
 }
 
 AtkObject* accessible_of(uint32_t id) {

@@ -5,6 +5,7 @@
 #include "platform/gtk/gtk_platform.h"
 #include "platform/platform.h"
 #include "shell/control_ids.h"
+#include "tests/gtk/gtk_settle.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -46,18 +47,6 @@ intptr_t record(PlatformHandle, uint32_t message, uintptr_t word, intptr_t) {
         }
     }
     return message == message_init_dialog ? 1 : 0;
-}
-
-// Lets GTK handle everything the X server has for it.
-void settle() {
-    GdkDisplay* const display = gdk_display_get_default();
-    for (int round = 0; round < 20; ++round) {
-        gdk_display_sync(display);
-        while (gtk_events_pending()) {
-            gtk_main_iteration();
-        }
-        g_usleep(5000);
-    }
 }
 
 // A mouse press and release at the middle of a widget (at `dx` from its right edge when

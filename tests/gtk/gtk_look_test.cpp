@@ -21,6 +21,7 @@
 #include "platform/shared/win32_metrics.h"
 #include "shell/control_ids.h"
 #include "shell/dialog_layout.h"
+#include "tests/gtk/gtk_settle.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -36,18 +37,6 @@
 namespace {
 
 constexpr double required_contrast = 4.5;
-
-// Lets GTK handle and draw everything it has.
-void settle() {
-    GdkDisplay* const display = gdk_display_get_default();
-    for (int round = 0; round < 20; ++round) {
-        gdk_display_sync(display);
-        while (gtk_events_pending()) {
-            gtk_main_iteration();
-        }
-        g_usleep(5000);
-    }
-}
 
 std::string environment(const char* name, const char* otherwise) {
     const char* const value = g_getenv(name);
