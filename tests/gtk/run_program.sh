@@ -52,17 +52,22 @@ point() { # X_UNITS Y_UNITS
   echo "$((x + border + ($1 * 6 * 2 + 4) / 8)) $((y + height - border - 387 + ($2 * 13 + 4) / 8))"
 }
 
-close_with_escape() {
-  xdotool key Escape
+# Waits for vidomat to end after `what` (Escape, SIGTERM, ...), with status 0.
+expect_clean_end() {
+  local what=$1
   local end=$((SECONDS + 20))
   while kill -0 "$pid" 2>/dev/null; do
-    [ "$SECONDS" -lt "$end" ] || fail "vidomat still runs 20 s after Escape"
+    [ "$SECONDS" -lt "$end" ] || fail "vidomat still runs 20 s after $what"
     sleep 0.1
   done
   status=0
   wait "$pid" || status=$?
   pid=
-  [ "$status" = 0 ] || fail "exit status $status after Escape: $(cat "$work/err.txt")"
+  [ "$status" = 0 ] || fail "exit status $status after $what: $(cat "$work/err.txt")"
+}
+close_with_escape() {
+  xdotool key Escape
+  expect_clean_end Escape
 }
 
 check_settings() {
@@ -106,14 +111,6 @@ until xdotool search --onlyvisible --name "^FEHLER !\$" >/dev/null 2>&1; do
   sleep 0.1
 done
 kill -TERM "$pid"
-end=$((SECONDS + 20))
-while kill -0 "$pid" 2>/dev/null; do
-  [ "$SECONDS" -lt "$end" ] || fail "vidomat still runs 20 s after the second SIGTERM"
-  sleep 0.1
-done
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" = 0 ] || fail "exit status $status after SIGTERM: $(cat "$work/err.txt")"
+expect_clean_end "the second SIGTERM"
 echo "two runs closed with Escape, status 0; $settings written; working folder empty;" \
   "SIGTERM closed as the close box, its failed save shown, a second SIGTERM ended it: status 0"
